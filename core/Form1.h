@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/DeviceState.h"
+#include "platform/Form.h"
+#include "platform/MenuItem.h"
+#include "platform/PictureControl.h"
+#include "platform/Timer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The device window: its picture controls, heartbeat, popup menu and every handler.
+class Form1 : public platform::Form {
+    // Declared first: the controls and menu items exist before the names below are bound to them.
+    std::vector<std::unique_ptr<platform::MenuItem>> menuItems;
+    const bool controlsAdded;
+    const bool menuBuilt;
+
+public:
+    Form1();
+    ~Form1();
+
+    // Window events.
+    void Form_Load();
+    void Form_Unload();
+    void Timer1_Timer();
+
+    DeviceState state;
+
+    platform::PictureControl& ResetButton;
+    platform::PictureControl& BackView;
+    platform::PictureControl& ButtonC;
+    platform::PictureControl& ButtonB;
+    platform::PictureControl& ButtonA;
+    platform::PictureControl& FrontView;
+    platform::PictureControl& AttendIcon;
+    platform::PictureControl& ZorpChar;
+    platform::PictureControl& ZorpScr;
+    platform::PictureControl& ZorpIcon(int index) const { return *zorpIcons.at(index); }
+    platform::PictureControl& TempChar(int index) const { return *tempChars.at(index); }
+    platform::PictureControl& TempIcon(int index) const { return *tempIcons.at(index); }
+
+    platform::Timer Timer1;
+
+    platform::MenuItem& mPopup;
+    platform::MenuItem& mPopupStatus;
+    platform::MenuItem& mPopupOnTop;
+    platform::MenuItem& mPopupSound;
+    platform::MenuItem& mPopupSide;
+    platform::MenuItem& mPopupColor;
+    platform::MenuItem& mPopupAbout;
+    platform::MenuItem& mPopupClose;
+    platform::MenuItem& mColor(int number) const { return *colorItems.at(number - 1); }
+
+private:
+    bool addControls();
+    bool buildMenu();
+    platform::PictureControl& control(const char* name, int index = -1) const;
+    platform::MenuItem& menuItem(const char* name) const;
+
+    // Load-sequence steps that other parts of the device own.
+    void ShapeWindow();
+    void CentreWindow();
+    void LoadFacePictures();
+    void PlaceControls();
+    void AddTrayIcon();
+    void RefreshTrayIcon();
+    void DeleteTrayIcon();
+
+    std::array<platform::PictureControl*, 7> zorpIcons{};
+    std::array<platform::PictureControl*, 2> tempChars{};
+    std::array<platform::PictureControl*, 2> tempIcons{};
+    std::array<platform::MenuItem*, 6> colorItems{};
+};

@@ -1,0 +1,61 @@
+#include "core/Form1.h"
+
+#include "face/ColorSchemes.h"
+#include "shell/Module2.h"
+
+using platform::False;
+
+void Form1::Form_Load()
+{
+    state.FrontSkin = QLatin1String(DefaultScheme.front);
+    state.BackSkin = QLatin1String(DefaultScheme.back);
+    state.ButtonSkin = QLatin1String(DefaultScheme.button);
+
+    ShapeWindow();
+    SetTopmost(*this, mPopupOnTop.checked());
+    CentreWindow();
+
+    Timer1.setInterval(500);
+
+    state.Dragging = False;
+    state.KeyAHeld = False;
+    state.KeyBHeld = False;
+    state.KeyCHeld = False;
+    state.ChordLatched = False;
+    state.CursorPos = 7;
+    state.LitIcon = 7;
+    state.CursorTicks = 0;
+
+    LoadFacePictures();
+    PlaceControls();
+
+    setIcon(TempIcon(state.AnimFrame).picture());
+
+    state.AnimFrame = 0;
+    state.TrayTip = QStringLiteral("Pulsating egg");
+
+    AddTrayIcon();
+}
+
+void Form1::Timer1_Timer()
+{
+    state.AnimFrame = state.AnimFrame == 1 ? 0 : 1;
+    ZorpChar.setPicture(TempChar(state.AnimFrame).picture());
+    setIcon(TempIcon(state.AnimFrame).picture());
+    RefreshTrayIcon();
+
+    if (state.CursorTicks > 0) {
+        --state.CursorTicks;
+        if (state.CursorTicks == 0 && state.LitIcon < 7) {
+            ZorpIcon(state.LitIcon).setVisible(false);
+            state.CursorPos = 7;
+            state.LitIcon = 7;
+        }
+    }
+}
+
+void Form1::Form_Unload()
+{
+    DeleteTrayIcon();
+    Timer1.setInterval(0);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QCursor>
+
+// Pictures stored in the program itself.
+platform::Picture DesignIcon();
+QCursor HandCursor();
+QCursor PenCursor();

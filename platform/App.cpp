@@ -1,0 +1,64 @@
+#include "platform/App.h"
+
+#include "platform/Journal.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+QString testDirectory;
+std::function<void()> testEnd;
+
+QSize screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+} // namespace
+
+QString ProgramDirectory()
+{
+    if (!testDirectory.isEmpty())
+        return testDirectory;
+#ifdef Q_OS_LINUX
+    // The kernel's own record of the running program file, with every link resolved.
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length > 0 && length < static_cast<ssize_t>(sizeof path))
+        return QFileInfo(QString::fromLocal8Bit(path, length)).path();
+#endif
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+void setProgramDirectoryForTesting(const QString& directory) { testDirectory = directory; }
+
+float ScreenWidth() { return pixelsToTwips(screenSize().width()); }
+float ScreenHeight() { return pixelsToTwips(screenSize().height()); }
+
+void DoEvents() { QCoreApplication::processEvents(); }
+
+void End()
+{
+    Journal::write(QStringLiteral("End"));
+    if (testEnd) {
+        testEnd();
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+void setEndHandlerForTesting(std::function<void()> handler) { testEnd = std::move(handler); }
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// The full path of the folder that holds the running program file, without a trailing
+// separator; asked afresh at every call.
+QString ProgramDirectory();
+// Tests run the device from a folder of their own.
+void setProgramDirectoryForTesting(const QString& directory);
+
+// The size of the whole screen, in twips.
+float ScreenWidth();
+float ScreenHeight();
+
+// Handles the events already waiting, then returns.
+void DoEvents();
+
+// Ends the program at once: every window goes and no unload handler runs.
+void End();
+// Tests see the end instead of having it.
+void setEndHandlerForTesting(std::function<void()> handler);
+
+} // namespace platform

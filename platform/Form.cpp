@@ -1,0 +1,266 @@
+#include "platform/Form.h"
+
+#include "platform/Fatal.h"
+#include "platform/InputCodes.h"
+#include "platform/Journal.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <map>
+
+namespace platform {
+
+// The native window behind a form: it only hands its events to the form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        , form(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        form.paint(painter);
+    }
+    void mousePressEvent(QMouseEvent* event) override { form.pressed(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { form.doubleClicked(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { form.moved(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { form.released(event); }
+    void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (form.Unload && !ending())
+            form.Unload();
+        event->accept();
+    }
+
+private:
+    Form& form;
+};
+
+namespace {
+
+std::map<Handle, Form*>& forms()
+{
+    static std::map<Handle, Form*> table;
+    return table;
+}
+
+} // namespace
+
+Form::Form(const QString& caption, float widthTwips, float heightTwips, QColor backColor)
+    : native(std::make_unique<FormWindow>(*this))
+    , handle(newHandle())
+    , widthTwips(widthTwips)
+    , heightTwips(heightTwips)
+    , backColor(backColor)
+{
+    native->setWindowTitle(caption);
+    native->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    forms()[handle] = this;
+}
+
+Form::~Form() { forms().erase(handle); }
+
+Form* Form::fromHandle(Handle handle)
+{
+    const auto found = forms().find(handle);
+    return found == forms().end() ? nullptr : found->second;
+}
+
+QWidget* Form::window() const { return native.get(); }
+
+PictureControl& Form::addControl(const QString& name, int index, float left, float top, float width, float height)
+{
+    stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
+    return *stack.back();
+}
+
+void Form::setIcon(const Picture& picture)
+{
+    Journal::write(QStringLiteral("Icon ") + picture.path());
+    windowIcon = picture;
+    native->setWindowIcon(picture.icon());
+}
+
+bool Form::visible() const { return native->isVisible(); }
+
+void Form::setVisible(bool visible)
+{
+    Journal::write(visible ? QStringLiteral("Show") : QStringLiteral("Hide"));
+    native->setVisible(visible);
+    if (visible) {
+        native->raise();
+        native->activateWindow();
+    }
+}
+
+float Form::left() const { return pixelsToTwips(native->x()); }
+float Form::top() const { return pixelsToTwips(native->y()); }
+
+void Form::setLeft(float twips)
+{
+    Journal::write(QStringLiteral("Left %1").arg(twips));
+    native->move(twipsToPixels(twips), native->y());
+}
+
+void Form::setTop(float twips)
+{
+    Journal::write(QStringLiteral("Top %1").arg(twips));
+    native->move(native->x(), twipsToPixels(twips));
+}
+
+void Form::move(float left, float top)
+{
+    Journal::write(QStringLiteral("Move %1 %2").arg(left).arg(top));
+    native->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void Form::controlsChanged(const QRect& area)
+{
+    if (!area.isEmpty())
+        native->update(area);
+    updateCursor();
+}
+
+PictureControl* Form::controlAt(QPointF position) const
+{
+    const QPoint pixel = position.toPoint();
+    for (const auto& control : stack)
+        if (control->visible() && control->pixelRect().contains(pixel))
+            return control.get();
+    return nullptr;
+}
+
+void Form::paint(QPainter& painter) const
+{
+    painter.fillRect(native->rect(), backColor);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const PictureControl& control = **it;
+        if (control.visible() && !control.picture().isNull())
+            painter.drawImage(control.pixelRect().topLeft(), control.picture().image());
+    }
+}
+
+namespace {
+
+struct Pointer {
+    float x;
+    float y;
+};
+
+Pointer relativeTo(const PictureControl& control, QPointF position)
+{
+    const QRect rect = control.pixelRect();
+    return {pixelsToTwips(position.x() - rect.left()), pixelsToTwips(position.y() - rect.top())};
+}
+
+} // namespace
+
+void Form::pressed(QMouseEvent* event)
+{
+    if (ending())
+        return;
+    // The first button down picks the control that keeps the mouse until every button is up.
+    if (event->buttons() == event->button())
+        captured = controlAt(event->position());
+    if (captured && captured->MouseDown) {
+        const Pointer at = relativeTo(*captured, event->position());
+        captured->MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
+    }
+}
+
+void Form::doubleClicked(QMouseEvent* event)
+{
+    if (ending())
+        return;
+    PictureControl* target = controlAt(event->position());
+    if (!target || !target->DblClick || event->button() != Qt::LeftButton) {
+        pressed(event);
+        return;
+    }
+    captured = target;
+    target->DblClick();
+}
+
+void Form::moved(QMouseEvent* event)
+{
+    if (ending())
+        return;
+    const int shift = shiftState(event->modifiers());
+    if (captured && event->buttons() != Qt::NoButton) {
+        if (captured->MouseMove) {
+            const Pointer at = relativeTo(*captured, event->position());
+            captured->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
+        }
+        return;
+    }
+    updateCursor();
+    if (!native->rect().contains(event->position().toPoint()))
+        return;
+    if (PictureControl* over = controlAt(event->position())) {
+        if (over->MouseMove) {
+            const Pointer at = relativeTo(*over, event->position());
+            over->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
+        }
+    } else if (MouseMove) {
+        MouseMove(buttonCode(event->buttons()), shift, pixelsToTwips(event->position().x()),
+                  pixelsToTwips(event->position().y()));
+    }
+}
+
+void Form::released(QMouseEvent* event)
+{
+    if (ending())
+        return;
+    PictureControl* target = captured;
+    if (event->buttons() == Qt::NoButton)
+        captured = nullptr;
+    if (target && target->MouseUp) {
+        const Pointer at = relativeTo(*target, event->position());
+        target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
+    }
+}
+
+void Form::keyPressed(QKeyEvent* event)
+{
+    const int code = virtualKeyCode(event->key());
+    if (ending() || code == 0 || !KeyDown)
+        return;
+    KeyDown(code, shiftState(event->modifiers()));
+}
+
+void Form::keyReleased(QKeyEvent* event)
+{
+    // A held key repeats as release/press pairs: only the real release counts.
+    const int code = virtualKeyCode(event->key());
+    if (ending() || event->isAutoRepeat() || code == 0 || !KeyUp)
+        return;
+    KeyUp(code, shiftState(event->modifiers()));
+}
+
+void Form::updateCursor()
+{
+    if (captured)
+        return;
+    const PictureControl* over = controlAt(native->mapFromGlobal(QCursor::pos()));
+    if (over && over->cursor())
+        native->setCursor(*over->cursor());
+    else
+        native->setCursor(Qt::ArrowCursor);
+}
+
+} // namespace platform

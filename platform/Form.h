@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/Handles.h"
+#include "platform/Picture.h"
+#include "platform/PictureControl.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class QMouseEvent;
+class QKeyEvent;
+class QPainter;
+
+namespace platform {
+
+class FormWindow;
+
+// A borderless top-level window of a fixed size in twips, drawn entirely by its picture
+// controls over its back colour. Mouse events go to the topmost visible control whose
+// rectangle holds the pointer; the control that takes a press keeps the moves and the
+// release (capture). Key events go to the form itself.
+class Form {
+public:
+    using KeyHandler = std::function<void(int keyCode, int shift)>;
+    using MouseHandler = PictureControl::MouseHandler;
+
+    Form(const QString& caption, float widthTwips, float heightTwips, QColor backColor);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Controls are added from the top of the stacking order down.
+    PictureControl& addControl(const QString& name, int index, float left, float top, float width, float height);
+    const std::vector<std::unique_ptr<PictureControl>>& controls() const { return stack; }
+
+    Handle hWnd() const { return handle; }
+    static Form* fromHandle(Handle handle);
+    QWidget* window() const;
+
+    const Picture& icon() const { return windowIcon; }
+    void setIcon(const Picture& picture);
+
+    bool visible() const;
+    void setVisible(bool visible);
+
+    // Place and size in twips.
+    float left() const;
+    float top() const;
+    float width() const { return widthTwips; }
+    float height() const { return heightTwips; }
+    void setLeft(float twips);
+    void setTop(float twips);
+    void move(float left, float top);
+
+    KeyHandler KeyDown;
+    KeyHandler KeyUp;
+    // Moves over the form's own surface, where no control lies.
+    MouseHandler MouseMove;
+    // The window is being closed by anything other than the program's own end.
+    std::function<void()> Unload;
+
+    // Called by the controls when what they show, or where, has changed.
+    void controlsChanged(const QRect& area);
+
+private:
+    friend class FormWindow;
+
+    PictureControl* controlAt(QPointF position) const;
+    void paint(QPainter& painter) const;
+    void pressed(QMouseEvent* event);
+    void doubleClicked(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+    void keyPressed(QKeyEvent* event);
+    void keyReleased(QKeyEvent* event);
+    void updateCursor();
+
+    std::unique_ptr<FormWindow> native;
+    Handle handle;
+    float widthTwips;
+    float heightTwips;
+    QColor backColor;
+    std::vector<std::unique_ptr<PictureControl>> stack;
+    Picture windowIcon;
+    PictureControl* captured = nullptr;
+};
+
+} // namespace platform

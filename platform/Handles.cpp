@@ -1,0 +1,11 @@
+#include "platform/Handles.h"
+
+namespace platform {
+
+Handle newHandle()
+{
+    static Handle last = 0;
+    return ++last;
+}
+
+} // namespace platform

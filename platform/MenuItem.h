@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/VBTypes.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// One item of a menu tree: a caption with an optional access key ("&"), "-" for a separator,
+// a check mark, and either a Click handler or a submenu of further items.
+class MenuItem {
+public:
+    MenuItem(QString name, QString caption)
+        : name(std::move(name))
+        , caption(std::move(caption))
+    {
+    }
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    const QString name;
+    QString caption;
+    bool visible = true;
+    std::vector<MenuItem*> items;
+    std::function<void()> Click;
+
+    Boolean checked() const { return check; }
+    void setChecked(Boolean value) { check = toBoolean(value != 0); }
+    bool isSeparator() const { return caption == QLatin1String("-"); }
+
+private:
+    Boolean check = False;
+};
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/Picture.h"
+
+#include "platform/Fatal.h"
+#include "platform/GifDecoder.h"
+#include "platform/Journal.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <map>
+
+namespace platform {
+
+struct Picture::Data {
+    QImage image;
+    QIcon icon; // every image of an icon file; empty for a GIF
+    Handle handle = 0;
+    QString path;
+};
+
+namespace {
+
+// Icon handles stay valid while some control or window still holds the picture.
+std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
+{
+    static std::map<Handle, std::weak_ptr<const Picture::Data>> table;
+    return table;
+}
+
+QString readFile(const QString& path, QByteArray& bytes)
+{
+    QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("File not found");
+    if (info.isDir())
+        return QStringLiteral("A folder stands where the file should be");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (bytes.isEmpty())
+        return QStringLiteral("The file is empty");
+    return {};
+}
+
+// Decodes one image per entry of an icon file; the first one is the picture.
+QString decodeIcon(const QByteArray& bytes, QImage& first, QIcon& icon)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    do {
+        QImage image = reader.read();
+        if (image.isNull())
+            return reader.errorString();
+        if (first.isNull())
+            first = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return {};
+}
+
+} // namespace
+
+const QImage& Picture::image() const
+{
+    static const QImage none;
+    return data ? data->image : none;
+}
+
+QSize Picture::size() const { return image().size(); }
+QIcon Picture::icon() const
+{
+    if (!data)
+        return {};
+    return data->icon.isNull() ? QIcon(QPixmap::fromImage(data->image)) : data->icon;
+}
+Handle Picture::handle() const { return data ? data->handle : 0; }
+QString Picture::path() const { return data ? data->path : QString(); }
+
+Picture Picture::fromHandle(Handle handle)
+{
+    Picture picture;
+    const auto found = handleTable().find(handle);
+    if (found != handleTable().end())
+        picture.data = found->second.lock();
+    return picture;
+}
+
+Picture LoadPicture(const QString& path)
+{
+    Journal::write(QStringLiteral("LoadPicture ") + path);
+
+    QByteArray bytes;
+    QString error = readFile(path, bytes);
+    auto data = std::make_shared<Picture::Data>();
+    if (error.isEmpty()) {
+        if (looksLikeGif(bytes)) {
+            data->image = decodeGif(bytes, error);
+        } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
+            error = decodeIcon(bytes, data->image, data->icon);
+        } else {
+            error = QStringLiteral("The file is not a GIF or ICO picture");
+        }
+    }
+    if (!error.isEmpty())
+        Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, error));
+
+    data->handle = newHandle();
+    data->path = path;
+    auto& table = handleTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.expired() ? table.erase(it) : std::next(it);
+    table[data->handle] = data;
+
+    Picture picture;
+    picture.data = std::move(data);
+    return picture;
+}
+
+} // namespace platform

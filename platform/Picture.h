@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Handles.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+// A decoded picture, shared and immutable: controls and the window icon may hold the same one.
+class Picture {
+public:
+    Picture() = default;
+
+    bool isNull() const { return !data; }
+    const QImage& image() const;
+    QSize size() const;
+    // Every image of the file, for use as a window or tray icon.
+    QIcon icon() const;
+    Handle handle() const;
+    // The file the picture was read from.
+    QString path() const;
+
+    // The picture that carries this icon handle, or a null picture.
+    static Picture fromHandle(Handle handle);
+
+    friend bool operator==(const Picture& a, const Picture& b) { return a.data == b.data; }
+
+    struct Data;
+
+private:
+    friend Picture LoadPicture(const QString& path);
+    std::shared_ptr<const Data> data;
+};
+
+// Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
+// A file that cannot be read or decoded ends the program with a message naming it.
+Picture LoadPicture(const QString& path);
+
+} // namespace platform

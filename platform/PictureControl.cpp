@@ -1,0 +1,65 @@
+#include "platform/PictureControl.h"
+
+#include "platform/Form.h"
+#include "platform/Twips.h"
+
+namespace platform {
+
+PictureControl::PictureControl(Form& form, QString name, int index, float left, float top, float width, float height)
+    : form(form)
+    , controlName(std::move(name))
+    , controlIndex(index)
+    , placeLeft(left)
+    , placeTop(top)
+    , sizeWidth(width)
+    , sizeHeight(height)
+{
+}
+
+void PictureControl::setPicture(const Picture& picture)
+{
+    const QRect before = pixelRect();
+    shown = picture;
+    if (!picture.isNull()) {
+        sizeWidth = pixelsToTwips(picture.size().width());
+        sizeHeight = pixelsToTwips(picture.size().height());
+    }
+    changed(before);
+}
+
+void PictureControl::setLeft(float twips)
+{
+    const QRect before = pixelRect();
+    placeLeft = twips;
+    changed(before);
+}
+
+void PictureControl::setTop(float twips)
+{
+    const QRect before = pixelRect();
+    placeTop = twips;
+    changed(before);
+}
+
+void PictureControl::setVisible(bool visible)
+{
+    if (visible == isVisible)
+        return;
+    isVisible = visible;
+    changed(pixelRect());
+}
+
+void PictureControl::setCursor(const QCursor& cursor)
+{
+    pointer = cursor;
+    form.controlsChanged(QRect());
+}
+
+QRect PictureControl::pixelRect() const
+{
+    return QRect(twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth), twipsToPixels(sizeHeight));
+}
+
+void PictureControl::changed(const QRect& before) { form.controlsChanged(before | pixelRect()); }
+
+} // namespace platform

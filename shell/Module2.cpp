@@ -1,0 +1,3 @@
+#include "shell/Module2.h"
+
+void SetTopmost(platform::Form&, platform::Boolean) {}
