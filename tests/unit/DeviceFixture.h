@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Form1.h"
+#include "platform/App.h"
+#include "platform/Fatal.h"
+#include "platform/Journal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+
+// What the program would have shown the user before ending.
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A device running from a private copy of the generated asset folders, with the platform's
+// journal recording and the program's end and fatal errors turned into observable events.
+class DeviceFixture {
+public:
+    static constexpr const char* AssetFolders[] = {"front", "back", "buttons", "images", "chars", "icons", "sounds"};
+
+    DeviceFixture()
+    {
+        if (!folder.isValid())
+            throw std::runtime_error("no temporary folder");
+        for (const char* name : AssetFolders)
+            copyTree(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + name, path(QString::fromLatin1(name)));
+        platform::setProgramDirectoryForTesting(folder.path());
+        platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });
+        platform::setEndHandlerForTesting([this] { ++ends; });
+        platform::Journal::install(&journal);
+    }
+
+    ~DeviceFixture()
+    {
+        device.reset();
+        platform::Journal::install(nullptr);
+        platform::setEndHandlerForTesting({});
+        platform::setFatalHandlerForTesting({});
+        platform::setProgramDirectoryForTesting({});
+    }
+
+    // The full path of a file in the private asset folders ("front/red.gif").
+    QString path(const QString& relative) const { return folder.path() + QLatin1Char('/') + relative; }
+
+    // Creates the device window and runs its load sequence.
+    Form1& start()
+    {
+        device = std::make_unique<Form1>();
+        device->Form_Load();
+        return *device;
+    }
+
+    // The journal's entries from `from` on, with the asset folder written as "$".
+    QStringList entries(qsizetype from = 0) const
+    {
+        QStringList result;
+        for (qsizetype i = from; i < journal.entries.size(); ++i)
+            result << QString(journal.entries[i]).replace(folder.path(), QStringLiteral("$"));
+        return result;
+    }
+
+    QStringList entriesStartingWith(const QString& prefix, qsizetype from = 0) const
+    {
+        return entries(from).filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));
+    }
+
+    platform::Journal journal;
+    std::unique_ptr<Form1> device;
+    int ends = 0;
+
+private:
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        QDirIterator files(from, QDir::Files);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            QFile::copy(source, to + QLatin1Char('/') + files.fileName());
+        }
+    }
+
+    QTemporaryDir folder;
+};
