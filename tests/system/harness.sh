@@ -1,0 +1,386 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # The ZS_ variables set here are read by the test scripts.
+# Shared helpers for the system tests; a test script sources this file (needs ZORPLET_TOOLS, the built tools).
+#
+# Sourcing it turns on `set -euo pipefail`, makes the run's own folder $ZS_DIR (with the HOME and XDG_RUNTIME_DIR
+# that every started process shares, and a dead D-Bus address), and sets an EXIT trap that stops everything started
+# here, newest first, by PID, waits for each, fails the test if any survives, and prints the logs when it failed.
+# Call the start and stop functions directly, never inside $(...): a subshell cannot wait for the harness's children.
+#
+# zs_fail MESSAGE...               Prints MESSAGE and ends the test with status 1.
+# zs_log MESSAGE...                Prints MESSAGE after the milliseconds since the harness was sourced.
+# zs_now_ms                        Prints the wall clock in milliseconds.
+# zs_wait_for SECONDS COMMAND...   Runs COMMAND every 50 ms until it succeeds; status 1 if SECONDS pass first.
+# zs_spawn NAME COMMAND...         Starts COMMAND in the background, stdout to $ZS_DIR/NAME.out, stderr to
+#                                  $ZS_DIR/NAME.err; its PID in ZS_PID[NAME]. It gets SIGKILL if the test dies.
+# zs_running NAME                  Succeeds while NAME runs.
+# zs_wait_exit NAME SECONDS        Waits until NAME ends by itself and reaps it; its exit status in ZS_STATUS[NAME];
+#                                  status 1 (NAME still running) if SECONDS pass first.
+# zs_stop NAME [SECONDS]           Sends SIGTERM, waits up to SECONDS (5), then SIGKILL; reaps it; sets ZS_STATUS[NAME].
+# zs_stop_all                      Stops everything started here, newest first; status 1 if anything survived.
+# zs_leftovers                     Prints the PIDs of running processes that carry this run's XDG_RUNTIME_DIR: what
+#                                  the run started, directly or not, and what still runs. The EXIT trap kills those.
+# zs_start_x                       Starts Xvfb (1024x768x24) on a free display and exports DISPLAY.
+# zs_start_wm                      Starts openbox; returns once it manages the screen (_NET_SUPPORTING_WM_CHECK).
+# zs_start_tray                    Starts trayer; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
+# zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
+# zs_start_desktop                 All four above.
+# zs_record_start FILE             Records test.monitor into FILE (raw s16le mono 44100 Hz); returns once samples
+#                                  arrive. ZS_RECORD_T0_MS is the wall clock of the first sample (within ~10 ms).
+# zs_record_stop                   Ends the recording.
+# zs_sound_events FILE [OPTIONS]   Prints one line "start_ms duration_ms peak" for each sound burst in FILE.
+# zs_watch_opens DIR               Logs every file opened under DIR, one path a line, into $ZS_OPENS_LOG; returns once
+#                                  the watches are set.
+# zs_start_program BIN [ARGS...]   Starts the program under test with the test's display and sound server, on xcb,
+#                                  as NAME "program"; sets ZS_PROGRAM_PID and ZS_PROGRAM_START_MS (just before exec).
+# zs_wait_program_exit SECONDS     zs_wait_exit for the program; its status in ZS_PROGRAM_STATUS.
+# zs_stop_program [SECONDS]        zs_stop for the program; its status in ZS_PROGRAM_STATUS.
+# zs_tray_icons                    Prints "WINDOW X Y WIDTH HEIGHT" (root coordinates) for each viewable client
+#                                  embedded in trayer.
+# zs_program_tray_icon             Prints that line for the program's icon; status 1 while it has none.
+# zs_program_windows [NAME]        Prints the program's windows (by _NET_WM_PID), only those called NAME if given.
+# zs_window_geometry WINDOW        Prints "X Y WIDTH HEIGHT" of WINDOW in root coordinates.
+# zs_is_viewable WINDOW            Succeeds if WINDOW is mapped and all its ancestors are.
+# zs_click WINDOW BUTTON [COUNT]   Moves the pointer to the centre of WINDOW and clicks BUTTON COUNT times, 100 ms apart.
+# zs_screenshot FILE [WINDOW]      Saves the root window (or WINDOW) as a PNG picture.
+# zs_pixel FILE X Y                Prints the colour at X,Y of a picture file as "#rrggbb".
+
+set -euo pipefail
+
+[[ -x ${ZORPLET_TOOLS:-}/zs_sound_events ]] || { echo "harness: ZORPLET_TOOLS must name the built tools" >&2; exit 2; }
+
+ZS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorplet-system.XXXXXX")
+ZS_ORIGIN_MS=$((${EPOCHREALTIME/./} / 1000))
+declare -A ZS_PID=() ZS_START_TICKS=() ZS_STATUS=()
+ZS_ORDER=()
+
+mkdir -m 700 "$ZS_DIR/run"
+mkdir -p "$ZS_DIR/home/.config/pulse"
+echo "autospawn = no" > "$ZS_DIR/home/.config/pulse/client.conf"
+export HOME=$ZS_DIR/home XDG_RUNTIME_DIR=$ZS_DIR/run
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$ZS_DIR/no-bus
+unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER DISPLAY
+
+zs_now_ms() {
+    echo $((${EPOCHREALTIME/./} / 1000))
+}
+
+zs_log() {
+    echo "[$(($(zs_now_ms) - ZS_ORIGIN_MS)) ms] $*"
+}
+
+zs_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+zs_wait_for() {
+    local deadline=$(($(zs_now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        (($(zs_now_ms) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# Field 22 of /proc/PID/stat, the start time, tells our child from a later process that got its PID.
+zs__start_ticks() {
+    local stat
+    read -r stat 2> /dev/null < "/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    local fields
+    read -ra fields <<< "$stat"
+    [[ ${fields[0]} != Z ]] || return 1
+    echo "${fields[19]}"
+}
+
+zs_spawn() {
+    local name=$1
+    shift
+    [[ -z ${ZS_PID[$name]:-} ]] || zs_fail "$name is already started"
+    setpriv --pdeathsig KILL -- "$@" < /dev/null >> "$ZS_DIR/$name.out" 2>> "$ZS_DIR/$name.err" &
+    ZS_PID[$name]=$!
+    ZS_START_TICKS[$name]=$(zs__start_ticks $!) || ZS_START_TICKS[$name]=gone
+    ZS_ORDER+=("$name")
+}
+
+zs_running() {
+    local pid=${ZS_PID[$1]:-}
+    [[ -n $pid ]] && [[ $(zs__start_ticks "$pid") == "${ZS_START_TICKS[$1]}" ]]
+}
+
+zs__reap() {
+    local status=0
+    wait "${ZS_PID[$1]}" || status=$?
+    ZS_STATUS[$1]=$status
+    unset "ZS_PID[$1]" "ZS_START_TICKS[$1]"
+    local kept=() name
+    for name in "${ZS_ORDER[@]}"; do
+        [[ $name == "$1" ]] || kept+=("$name")
+    done
+    ZS_ORDER=(${kept[@]+"${kept[@]}"})
+}
+
+zs__ended() {
+    ! zs_running "$1"
+}
+
+zs_wait_exit() {
+    [[ -n ${ZS_PID[$1]:-} ]] || zs_fail "$1 was not started"
+    zs_wait_for "$2" zs__ended "$1" || return 1
+    zs__reap "$1"
+}
+
+zs_stop() {
+    local name=$1 seconds=${2:-5}
+    [[ -n ${ZS_PID[$name]:-} ]] || zs_fail "$name was not started"
+    if zs_running "$name"; then
+        kill -TERM "${ZS_PID[$name]}"
+        if ! zs_wait_for "$seconds" zs__ended "$name"; then
+            echo "harness: $name ignored SIGTERM for $seconds s, killing it" >&2
+            zs_running "$name" && kill -KILL "${ZS_PID[$name]}"
+        fi
+    fi
+    zs__reap "$name"
+}
+
+zs__dump_logs() {
+    local log
+    for log in "$ZS_DIR"/*.err "$ZS_DIR"/program.out; do
+        [[ -s $log ]] || continue
+        echo "----- ${log##*/} (last 30 lines)"
+        tail -n 30 "$log"
+    done
+}
+
+zs_stop_all() {
+    local index name
+    for ((index = ${#ZS_ORDER[@]} - 1; index >= 0; index--)); do
+        name=${ZS_ORDER[index]}
+        zs_running "$name" && zs_log "stopping $name"
+        zs_stop "$name" 3
+    done
+    for name in "${!ZS_PID[@]}"; do
+        echo "harness: $name (PID ${ZS_PID[$name]}) survived" >&2
+        return 1
+    done
+}
+
+# Everything this run starts, and whatever that starts in turn, inherits the run's XDG_RUNTIME_DIR.
+zs_leftovers() {
+    local entry pid state variables
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        ((pid != $$ && pid != BASHPID)) || continue
+        read -r state 2> /dev/null < "$entry/stat" || continue
+        state=${state##*) }
+        [[ ${state:0:1} != Z ]] || continue
+        mapfile -d '' -t variables 2> /dev/null < "$entry/environ" || continue
+        [[ " ${variables[*]} " == *" XDG_RUNTIME_DIR=$ZS_DIR/run "* ]] && echo "$pid"
+    done
+    return 0
+}
+
+zs__cleanup() {
+    local status=$? pid
+    set +e
+    zs_stop_all || status=1
+    for pid in $(zs_leftovers); do
+        echo "harness: PID $pid from this run was still running, killing it: $(tr '\0' ' ' < "/proc/$pid/cmdline")" >&2
+        kill -KILL "$pid"
+        status=1
+    done
+    if ((status != 0)); then
+        zs__dump_logs >&2
+    fi
+    if [[ -n ${ZS_KEEP:-} ]]; then
+        echo "harness: kept $ZS_DIR" >&2
+    else
+        rm -rf "$ZS_DIR"
+    fi
+    exit "$status"
+}
+
+trap zs__cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+zs__display_ready() {
+    zs_running xvfb || zs_fail "Xvfb ended: $(< "$ZS_DIR/xvfb.err")"
+    [[ $(< "$ZS_DIR/xvfb.out") =~ ^[0-9]+$ ]]
+}
+
+zs_start_x() {
+    # -displayfd 1 makes Xvfb write its display number to its standard output once it accepts clients.
+    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp
+    zs_wait_for 10 zs__display_ready || zs_fail "Xvfb did not report a display"
+    DISPLAY=":$(< "$ZS_DIR/xvfb.out")"
+    export DISPLAY
+    zs_log "Xvfb on $DISPLAY"
+}
+
+zs__wm_ready() {
+    zs_running openbox || zs_fail "openbox ended"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
+}
+
+zs_start_wm() {
+    zs_spawn openbox openbox --sm-disable
+    zs_wait_for 10 zs__wm_ready || zs_fail "openbox did not take the screen"
+}
+
+zs__tray_ready() {
+    zs_running trayer || zs_fail "trayer ended"
+    "$ZORPLET_TOOLS/zs_selection_owner" _NET_SYSTEM_TRAY_S0 > /dev/null
+}
+
+zs_start_tray() {
+    zs_spawn trayer trayer --edge top --align right --widthtype request --height 24 --transparent false
+    zs_wait_for 10 zs__tray_ready || zs_fail "trayer did not take the tray selection"
+}
+
+zs__sound_ready() {
+    zs_running pulseaudio || zs_fail "pulseaudio ended"
+    pactl info > /dev/null 2>&1
+}
+
+zs_start_sound() {
+    local as_root=()
+    ((EUID != 0)) || as_root=(--system=false)
+    zs_spawn pulseaudio env -u DISPLAY pulseaudio -n --daemonize=no --exit-idle-time=-1 "${as_root[@]}" \
+        --load=module-native-protocol-unix --load="module-null-sink sink_name=test norewinds=1"
+    zs_wait_for 10 zs__sound_ready || zs_fail "pulseaudio did not answer"
+    pactl set-default-sink test
+}
+
+zs_start_desktop() {
+    zs_start_x
+    zs_start_wm
+    zs_start_tray
+    zs_start_sound
+}
+
+zs__recording_flows() {
+    zs_running record || zs_fail "parec ended"
+    [[ -s $ZS_RECORD_FILE ]]
+}
+
+zs_record_start() {
+    ZS_RECORD_FILE=$1
+    : > "$ZS_RECORD_FILE"
+    zs_spawn record parec -d test.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
+        "$ZS_RECORD_FILE"
+    zs_wait_for 10 zs__recording_flows || zs_fail "no samples from test.monitor"
+    # Samples reach the file a little after they are taken, so each look at the file's size gives an upper bound
+    # for the time of the first sample; the smallest of several is close to it.
+    local i now bytes estimate
+    ZS_RECORD_T0_MS=$(zs_now_ms)
+    for ((i = 0; i < 10; i++)); do
+        sleep 0.02
+        now=$(zs_now_ms)
+        bytes=$(stat -c %s "$ZS_RECORD_FILE")
+        estimate=$((now - bytes * 1000 / 88200))
+        ((estimate >= ZS_RECORD_T0_MS)) || ZS_RECORD_T0_MS=$estimate
+    done
+}
+
+zs_record_stop() {
+    zs_stop record
+}
+
+zs_sound_events() {
+    "$ZORPLET_TOOLS/zs_sound_events" "$@"
+}
+
+zs__watches_set() {
+    zs_running opens || zs_fail "inotifywait ended: $(< "$ZS_DIR/opens.err")"
+    grep -q 'Watches established' "$ZS_DIR/opens.err"
+}
+
+zs_watch_opens() {
+    ZS_OPENS_LOG=$ZS_DIR/opens.out
+    zs_spawn opens inotifywait -m -r -e open --format '%w%f' "$1"
+    zs_wait_for 10 zs__watches_set || zs_fail "inotifywait did not set its watches"
+}
+
+zs_start_program() {
+    ZS_PROGRAM_START_MS=$(zs_now_ms)
+    zs_spawn program env QT_QPA_PLATFORM=xcb "$@"
+    ZS_PROGRAM_PID=${ZS_PID[program]}
+}
+
+zs_wait_program_exit() {
+    zs_wait_exit program "$1" || return 1
+    ZS_PROGRAM_STATUS=${ZS_STATUS[program]}
+}
+
+zs_stop_program() {
+    zs_stop program "${1:-5}"
+    ZS_PROGRAM_STATUS=${ZS_STATUS[program]}
+}
+
+zs_window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^  Width:/ { w = $NF }
+        /^  Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+zs_is_viewable() {
+    xwininfo -id "$1" 2> /dev/null | grep -q 'Map State: IsViewable'
+}
+
+zs_tray_icons() {
+    local top window
+    for top in $(xdotool search --pid "${ZS_PID[trayer]}" 2> /dev/null); do
+        for window in $(xwininfo -id "$top" -tree | awk '$1 ~ /^0x/ { print $1 }'); do
+            xprop -id "$window" _XEMBED_INFO 2> /dev/null | grep -q '=' || continue
+            zs_is_viewable "$window" || continue
+            echo "$window $(zs_window_geometry "$window")"
+        done
+    done
+}
+
+zs_program_tray_icon() {
+    local line
+    while read -r line; do
+        [[ -n $line ]] || continue
+        if xprop -id "${line%% *}" _NET_WM_PID | grep -q "= $ZS_PROGRAM_PID\$"; then
+            echo "$line"
+            return 0
+        fi
+    done <<< "$(zs_tray_icons)"
+    return 1
+}
+
+zs_program_windows() {
+    local window
+    for window in $(xdotool search --pid "$ZS_PROGRAM_PID" 2> /dev/null); do
+        if (($# == 0)) || [[ $(xdotool getwindowname "$window") == "$1" ]]; then
+            printf '0x%x\n' "$window"
+        fi
+    done
+}
+
+zs_click() {
+    local x y w h
+    read -r x y w h <<< "$(zs_window_geometry "$1")"
+    # "mousemove --sync" waits for the pointer to move, which it never does when it is already there.
+    if [[ $(xdotool getmouselocation) != "x:$((x + w / 2)) y:$((y + h / 2)) "* ]]; then
+        xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
+    fi
+    xdotool click --repeat "${3:-1}" --delay 100 "$2"
+}
+
+zs_screenshot() {
+    local source=(-root)
+    (($# < 2)) || source=(-id "$2")
+    xwd -silent "${source[@]}" | convert xwd:- "png:$1"
+}
+
+zs_pixel() {
+    "$ZORPLET_TOOLS/zs_pixel" "$@"
+}
