@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The two mouse cursors stored in the program, 32 x 32, hot spot at the top-left pixel.
+QImage handCursor();
+QImage penCursor();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+// The device seen from the front, drawn small: the shell with its ring, the grey LCD in
+// its frame and the three buttons, clear outside the shell.
+QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons);
+// The design icon, 32 x 32: red shell, yellow frame and buttons.
+QImage designIcon();
+// The same picture in the 16 colours of the standard Windows palette.
+QImage inSixteenColours(const QImage& picture);
