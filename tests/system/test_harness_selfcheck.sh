@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The harness drives the baseline tray program: its icon gets embedded in the tray, a double-click on the icon maps
-# its window, a sound played into the null sink is recorded as one burst, its menu ends it, and nothing started
-# outlives the run.
+# its window, a sound played into the null sink is recorded as one burst, a file opened in a watched folder is
+# logged, its menu ends it, and nothing started outlives the run.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 [[ -x ${ZORPLET_MINIMAL_TRAY:-} ]] || zs_fail "ZORPLET_MINIMAL_TRAY must name the built baseline tray program"
@@ -51,6 +51,16 @@ zs_log "burst of $duration ms, peak $peak, sounding $latency ms after paplay sta
 ((duration >= 190 && duration <= 210)) || zs_fail "the 200 ms tone was recorded as $duration ms"
 ((peak == 16384)) || zs_fail "the tone's peak was recorded as $peak"
 ((latency >= -20)) || zs_fail "the recording places the tone $((-latency)) ms before it was played"
+
+mkdir -p "$ZS_DIR/watched/inner"
+echo egg > "$ZS_DIR/watched/inner/file"
+zs_watch_opens "$ZS_DIR/watched"
+opened() {
+    grep -qx "$ZS_DIR/watched/inner/file" "$ZS_OPENS_LOG"
+}
+opened && zs_fail "the open log lists a file before it was opened"
+read -r _ < "$ZS_DIR/watched/inner/file"
+zs_wait_for 5 opened || zs_fail "opening a file in a watched subfolder was not logged"
 
 menu_shown() {
     local window
