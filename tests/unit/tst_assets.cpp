@@ -1,0 +1,502 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdlib>
+
+// Checks the generated pictures and sounds with Qt's own readers and by reading their bytes.
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureDecodesAtDesignSize_data();
+    void pictureDecodesAtDesignSize();
+    void frontShowsTheScreenAndCoversTheShell_data();
+    void frontShowsTheScreenAndCoversTheShell();
+    void backCoversTheShell_data();
+    void backCoversTheShell();
+    void pressedButtonLooksSunk_data();
+    void pressedButtonLooksSunk();
+    void lcdPicturesUseTheScreenGrey_data();
+    void lcdPicturesUseTheScreenGrey();
+    void eggPulsates_data();
+    void eggPulsates();
+    void soundIsShortLoudMonoPcm_data();
+    void soundIsShortLoudMonoPcm();
+    void soundsAreDistinct();
+    void designIconHoldsSixteenAndTwoHundredFiftySixColours();
+    void cursorIsMonochromeWithinItsArea_data();
+    void cursorIsMonochromeWithinItsArea();
+    void aboutPictureIsOneInterlacedImage();
+    void generatorIsDeterministic();
+};
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ZORPLET_PROGRAM_DIR);
+const QString kStoredDir = kProgramDir + QStringLiteral("/stored");
+const QRect kScreen(34, 51, 72, 67);
+
+QString programFile(const QString& relative)
+{
+    return kProgramDir + '/' + relative;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QImage readImage(const QString& path, int index = 0)
+{
+    QImageReader reader(path);
+    if (index > 0)
+        reader.jumpToImage(index);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+quint16 u16(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 u32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+bool opaque(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) == 255;
+}
+
+bool insideEllipse(int x, int y, double left, double top, double right, double bottom)
+{
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
+    const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+    return u * u + v * v < 1.0;
+}
+
+// The window's visible outline in window pixels.
+bool inOutline(int x, int y)
+{
+    if (x < 0 || x > 139 || y < 0 || y > 172)
+        return false;
+    const bool upper = y < 120 && insideEllipse(x, y, 5, 30, 142, 220);
+    const bool lower = insideEllipse(x, y, 5, 60, 142, 194);
+    const bool loop = insideEllipse(x, y, 63, 24, 84, 40);
+    return (upper || lower || loop) && !insideEllipse(x, y, 69, 29, 79, 34);
+}
+
+int luma(QRgb c)
+{
+    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
+
+double meanLuma(const QImage& image)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (opaque(image, x, y)) {
+                sum += luma(image.pixel(x, y));
+                ++count;
+            }
+    return count ? sum / count : -1;
+}
+
+struct Wave {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    QByteArray data;
+};
+
+Wave parseWave(const QByteArray& bytes)
+{
+    Wave wave;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return wave;
+    for (int at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const int size = int(u32(bytes, at + 4));
+        if (id == "fmt ") {
+            wave.format = u16(bytes, at + 8);
+            wave.channels = u16(bytes, at + 10);
+            wave.rate = int(u32(bytes, at + 12));
+            wave.bits = u16(bytes, at + 22);
+        } else if (id == "data") {
+            wave.data = bytes.mid(at + 8, size);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wave;
+}
+
+// The AND-mask bit of a pixel of a 32 x 32 icon bitmap starting at dib, 1 = clear.
+bool maskBit(const QByteArray& bytes, int dib, int bitsPerPixel, int x, int y)
+{
+    const int paletteBytes = 4 << bitsPerPixel;
+    const int colourRow = (32 * bitsPerPixel + 31) / 32 * 4;
+    const int mask = dib + 40 + paletteBytes + colourRow * 32;
+    const char byte = bytes.at(mask + (31 - y) * 4 + x / 8);
+    return (byte >> (7 - x % 8)) & 1;
+}
+
+QMap<QString, QByteArray> filesUnder(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
+} // namespace
+
+void TestAssets::pictureDecodesAtDesignSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const char* name : {"red", "blackred", "navyblue", "silver", "white", "black"})
+        QTest::newRow(name) << programFile(QStringLiteral("front/%1.gif").arg(name)) << QSize(140, 170);
+    for (const char* name : {"red", "navyblue", "silver", "white", "black"})
+        QTest::addRow("back %s", name) << programFile(QStringLiteral("back/%1.gif").arg(name)) << QSize(140, 170);
+    for (const char* name : {"yellow0", "yellow1", "white0", "white1", "black0", "black1"})
+        QTest::newRow(name) << programFile(QStringLiteral("buttons/%1.gif").arg(name)) << QSize(16, 16);
+    QTest::newRow("screen") << programFile("images/screen.gif") << QSize(72, 67);
+    QTest::newRow("reset0") << programFile("images/reset0.gif") << QSize(10, 10);
+    QTest::newRow("reset1") << programFile("images/reset1.gif") << QSize(10, 10);
+    const QSize iconSizes[] = {{11, 13}, {13, 13}, {15, 13}, {14, 13}, {16, 13}, {17, 13}, {17, 13}, {15, 10}};
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("icon%d", i) << programFile(QStringLiteral("images/icon%1.gif").arg(i)) << iconSizes[i];
+    QTest::newRow("char0000") << programFile("chars/char0000.gif") << QSize(28, 30);
+    QTest::newRow("char0001") << programFile("chars/char0001.gif") << QSize(28, 30);
+    QTest::newRow("icon frame 0") << programFile("icons/char0000.ico") << QSize(32, 32);
+    QTest::newRow("icon frame 1") << programFile("icons/char0001.ico") << QSize(32, 32);
+    QTest::newRow("design") << kStoredDir + "/design.ico" << QSize(32, 32);
+    QTest::newRow("hand") << kStoredDir + "/hand.cur" << QSize(32, 32);
+    QTest::newRow("pen") << kStoredDir + "/pen.cur" << QSize(32, 32);
+    QTest::newRow("about") << kStoredDir + "/about.gif" << QSize(100, 131);
+}
+
+void TestAssets::pictureDecodesAtDesignSize()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+}
+
+void TestAssets::frontShowsTheScreenAndCoversTheShell_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"red", "blackred", "navyblue", "silver", "white", "black"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestAssets::frontShowsTheScreenAndCoversTheShell()
+{
+    QFETCH(QString, name);
+    const QImage front = readImage(programFile("front/" + name + ".gif"));
+    QCOMPARE(front.size(), QSize(140, 170));
+    for (int y = 0; y < front.height(); ++y)
+        for (int x = 0; x < front.width(); ++x) {
+            const int windowY = y + 1;
+            if (kScreen.contains(x, windowY))
+                QVERIFY2(qAlpha(front.pixel(x, y)) == 0, qPrintable(QStringLiteral("opaque over the screen at %1,%2").arg(x).arg(y)));
+            else if (inOutline(x, windowY))
+                QVERIFY2(opaque(front, x, y), qPrintable(QStringLiteral("clear on the shell at %1,%2").arg(x).arg(y)));
+        }
+    QCOMPARE(qAlpha(front.pixel(0, 0)), 0);
+}
+
+void TestAssets::backCoversTheShell_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"red", "navyblue", "silver", "white", "black"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestAssets::backCoversTheShell()
+{
+    QFETCH(QString, name);
+    const QImage back = readImage(programFile("back/" + name + ".gif"));
+    QCOMPARE(back.size(), QSize(140, 170));
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            if (inOutline(x, y + 2))
+                QVERIFY2(opaque(back, x, y), qPrintable(QStringLiteral("clear at %1,%2").arg(x).arg(y)));
+    QCOMPARE(qAlpha(back.pixel(139, 0)), 0);
+}
+
+void TestAssets::pressedButtonLooksSunk_data()
+{
+    QTest::addColumn<QString>("released");
+    QTest::addColumn<QString>("pressed");
+    for (const char* name : {"yellow", "white", "black"})
+        QTest::newRow(name) << programFile(QStringLiteral("buttons/%1%2.gif").arg(name).arg(0))
+                            << programFile(QStringLiteral("buttons/%1%2.gif").arg(name).arg(1));
+    QTest::newRow("reset") << programFile("images/reset0.gif") << programFile("images/reset1.gif");
+}
+
+void TestAssets::pressedButtonLooksSunk()
+{
+    QFETCH(QString, released);
+    QFETCH(QString, pressed);
+    const QImage up = readImage(released);
+    const QImage down = readImage(pressed);
+    QCOMPARE(up.size(), down.size());
+    QVERIFY(up != down);
+    QVERIFY2(meanLuma(down) < meanLuma(up) - 5, "the pressed picture is not darker");
+    const int middle = up.width() / 2;
+    QVERIFY(opaque(up, middle, middle));
+    QVERIFY(opaque(down, middle, middle));
+}
+
+void TestAssets::lcdPicturesUseTheScreenGrey_data()
+{
+    QTest::addColumn<QString>("path");
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("icon%d", i) << programFile(QStringLiteral("images/icon%1.gif").arg(i));
+    QTest::newRow("char0000") << programFile("chars/char0000.gif");
+    QTest::newRow("char0001") << programFile("chars/char0001.gif");
+}
+
+void TestAssets::lcdPicturesUseTheScreenGrey()
+{
+    QFETCH(QString, path);
+    const QImage screen = readImage(programFile("images/screen.gif"));
+    const QRgb grey = screen.pixel(screen.width() / 2, screen.height() / 2);
+    const QImage picture = readImage(path);
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) == 0 || pixel == grey)
+                continue;
+            QVERIFY2(luma(pixel) < luma(grey) / 2, qPrintable(QStringLiteral("neither grey nor dark at %1,%2").arg(x).arg(y)));
+            ++dark;
+        }
+    QVERIFY2(dark >= 12, "too few dark pixels to draw anything");
+}
+
+void TestAssets::eggPulsates_data()
+{
+    QTest::addColumn<QString>("frame0");
+    QTest::addColumn<QString>("frame1");
+    QTest::newRow("lcd") << programFile("chars/char0000.gif") << programFile("chars/char0001.gif");
+    QTest::newRow("tray") << programFile("icons/char0000.ico") << programFile("icons/char0001.ico");
+}
+
+void TestAssets::eggPulsates()
+{
+    QFETCH(QString, frame0);
+    QFETCH(QString, frame1);
+    // The egg is what stands out from the frame's corner pixel: clear on the icons, grey on the LCD.
+    auto eggArea = [](const QImage& image) {
+        const QRgb ground = image.pixel(0, 0);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != ground && (qAlpha(ground) != 0 || opaque(image, x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect small = eggArea(readImage(frame0));
+    const QRect big = eggArea(readImage(frame1));
+    QVERIFY(!small.isEmpty());
+    QVERIFY2(big.width() >= small.width() + 3 && big.height() >= small.height() + 3, "frame 1 is not visibly bigger");
+    QCOMPARE(qAlpha(readImage(frame0).pixel(0, 0)) == 0, frame0.endsWith(".ico"));
+}
+
+void TestAssets::soundIsShortLoudMonoPcm_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* name : {"beep", "turnsnd", "restore", "hide", "turn", "reset"})
+        QTest::newRow(name) << programFile(QStringLiteral("sounds/%1.wav").arg(name));
+}
+
+void TestAssets::soundIsShortLoudMonoPcm()
+{
+    QFETCH(QString, path);
+    const Wave wave = parseWave(readAll(path));
+    QCOMPARE(wave.format, 1);
+    QCOMPARE(wave.channels, 1);
+    QCOMPARE(wave.bits, 16);
+    QVERIFY(wave.rate == 44100 || wave.rate == 22050);
+    const int samples = int(wave.data.size() / 2);
+    QVERIFY(samples > wave.rate / 50);
+    QVERIFY(samples < wave.rate);
+    int peak = 0;
+    for (int i = 0; i < samples; ++i)
+        peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wave.data.constData() + 2 * i))));
+    QVERIFY2(peak > 32767 / 3 && peak < 32767, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    // Tiny attack and decay: the first and last samples are near silence.
+    QVERIFY(std::abs(int(qFromLittleEndian<qint16>(wave.data.constData()))) < 1000);
+    QVERIFY(std::abs(int(qFromLittleEndian<qint16>(wave.data.constData() + 2 * (samples - 1)))) < 1000);
+}
+
+void TestAssets::soundsAreDistinct()
+{
+    QSet<QByteArray> seen;
+    for (const char* name : {"beep", "turnsnd", "restore", "hide", "turn", "reset"})
+        seen.insert(parseWave(readAll(programFile(QStringLiteral("sounds/%1.wav").arg(name)))).data);
+    QCOMPARE(seen.size(), 6);
+}
+
+void TestAssets::designIconHoldsSixteenAndTwoHundredFiftySixColours()
+{
+    const QByteArray bytes = readAll(kStoredDir + "/design.ico");
+    QVERIFY(bytes.size() > 6 + 2 * 16);
+    QCOMPARE(u16(bytes, 2), quint16(1));
+    QCOMPARE(u16(bytes, 4), quint16(2));
+    QList<int> depths;
+    for (int entry = 0; entry < 2; ++entry) {
+        const int at = 6 + 16 * entry;
+        QCOMPARE(quint8(bytes[at]), quint8(32));
+        QCOMPARE(quint8(bytes[at + 1]), quint8(32));
+        const int dib = int(u32(bytes, at + 12));
+        QCOMPARE(int(u32(bytes, dib + 4)), 32);
+        QCOMPARE(int(u32(bytes, dib + 8)), 64);
+        const int bits = u16(bytes, dib + 14);
+        depths << bits;
+        QVERIFY2(maskBit(bytes, dib, bits, 0, 0), "corner not masked");
+        QVERIFY2(!maskBit(bytes, dib, bits, 16, 16), "centre masked");
+        const QImage image = readImage(kStoredDir + "/design.ico", entry);
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QVERIFY(opaque(image, 16, 16));
+    }
+    std::sort(depths.begin(), depths.end());
+    QCOMPARE(depths, QList<int>({4, 8}));
+}
+
+void TestAssets::cursorIsMonochromeWithinItsArea_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("tip");
+    QTest::addColumn<int>("firstRowEnd"); // the last column that the top row may use
+    QTest::newRow("hand") << kStoredDir + "/hand.cur" << QRect(0, 0, 15, 23) << QPoint(3, 0) << 4;
+    QTest::newRow("pen") << kStoredDir + "/pen.cur" << QRect(0, 0, 23, 23) << QPoint(0, 0) << 22;
+}
+
+void TestAssets::cursorIsMonochromeWithinItsArea()
+{
+    QFETCH(QString, path);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, tip);
+    QFETCH(int, firstRowEnd);
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.size() > 6 + 16 + 40);
+    QCOMPARE(u16(bytes, 2), quint16(2));
+    QCOMPARE(u16(bytes, 4), quint16(1));
+    QCOMPARE(quint8(bytes[6]), quint8(32));
+    QCOMPARE(quint8(bytes[7]), quint8(32));
+    QCOMPARE(u16(bytes, 10), quint16(0));
+    QCOMPARE(u16(bytes, 12), quint16(0));
+    const int dib = int(u32(bytes, 18));
+    QCOMPARE(int(u32(bytes, dib + 4)), 32);
+    QCOMPARE(int(u32(bytes, dib + 8)), 64);
+    QCOMPARE(int(u16(bytes, dib + 14)), 1);
+    int shown = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool clear = maskBit(bytes, dib, 1, x, y);
+            if (!area.contains(x, y))
+                QVERIFY2(clear, qPrintable(QStringLiteral("drawn outside at %1,%2").arg(x).arg(y)));
+            if (y == 0 && !clear)
+                QVERIFY2(x >= tip.x() && x <= firstRowEnd, qPrintable(QStringLiteral("top row drawn at %1").arg(x)));
+            shown += clear ? 0 : 1;
+        }
+    QVERIFY(shown > 40);
+    const QImage image = readImage(path);
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(image.pixel(tip), qRgb(0, 0, 0));
+    QCOMPARE(qAlpha(image.pixel(31, 31)), 0);
+}
+
+void TestAssets::aboutPictureIsOneInterlacedImage()
+{
+    const QByteArray bytes = readAll(kStoredDir + "/about.gif");
+    QVERIFY(bytes.startsWith("GIF89a"));
+    QCOMPARE(u16(bytes, 6), quint16(100));
+    QCOMPARE(u16(bytes, 8), quint16(131));
+    const quint8 flags = quint8(bytes[10]);
+    QVERIFY2(flags & 0x80, "no global colour table");
+    QCOMPARE(2 << (flags & 7), 256);
+    int at = 13 + 3 * 256;
+    int images = 0;
+    bool interlaced = false;
+    bool transparent = false;
+    auto skipSubBlocks = [&]() {
+        while (at < bytes.size() && quint8(bytes[at]) != 0)
+            at += 1 + quint8(bytes[at]);
+        ++at;
+    };
+    while (at < bytes.size() && quint8(bytes[at]) != 0x3b) {
+        const quint8 kind = quint8(bytes[at]);
+        if (kind == 0x21) {
+            if (quint8(bytes[at + 1]) == 0xf9)
+                transparent = transparent || (quint8(bytes[at + 3]) & 1);
+            at += 2;
+            skipSubBlocks();
+        } else if (kind == 0x2c) {
+            ++images;
+            const quint8 imageFlags = quint8(bytes[at + 9]);
+            interlaced = imageFlags & 0x40;
+            QVERIFY2(!(imageFlags & 0x80), "local colour table");
+            at += 10 + 1;
+            skipSubBlocks();
+        } else {
+            QFAIL("unknown block");
+        }
+    }
+    QVERIFY2(at < bytes.size(), "no trailer");
+    QCOMPARE(images, 1);
+    QVERIFY(interlaced);
+    QVERIFY(!transparent);
+}
+
+void TestAssets::generatorIsDeterministic()
+{
+    QTemporaryDir first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    for (QTemporaryDir* dir : {&first, &second}) {
+        QProcess generator;
+        generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), {dir->path(), dir->path() + "/stored"});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+    }
+    const auto one = filesUnder(first.path());
+    const auto two = filesUnder(second.path());
+    QCOMPARE(one.size(), 42);
+    QCOMPARE(one.keys(), two.keys());
+    for (auto it = one.begin(); it != one.end(); ++it)
+        QVERIFY2(it.value() == two.value(it.key()), qPrintable(it.key()));
+    // The build's own output came from the same generator.
+    for (auto it = one.begin(); it != one.end(); ++it) {
+        const QString built = it.key().startsWith("stored/") ? kStoredDir + it.key().mid(6) : programFile(it.key());
+        QVERIFY2(readAll(built) == it.value(), qPrintable(it.key()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "tst_assets.moc"
