@@ -100,7 +100,7 @@ void creatures(QImage& image)
          {'k', qRgb(0, 0, 0)}});
     raster::drawOver(image, chick, QPoint(14, 116));
     raster::drawOver(image, blob, QPoint(86, 116));
-    raster::drawOver(image, blob.mirrored(true, false), QPoint(87, 96));
+    raster::drawOver(image, blob.mirrored(true, false), QPoint(87, 24));
 }
 
 // Lines of grey "words" of varying length, from a fixed sequence.

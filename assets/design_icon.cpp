@@ -40,10 +40,11 @@ QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons)
             const QPointF w = sketch.toWindow(x, y);
             if (screen.contains(w))
                 return kLcdGrey;
-            if (screen.adjusted(-7, -6, 7, 7).contains(w))
+            const double frameWidth = height >= 32 ? 7.0 : 4.0;
+            if (screen.adjusted(-frameWidth, -frameWidth, frameWidth, frameWidth).contains(w))
                 return frame;
             for (QPoint at : layout::kButtonsAt)
-                if (std::hypot(w.x() - at.x() - 8.0, w.y() - at.y() - 8.0) < 10.0)
+                if (std::hypot(w.x() - at.x() - 8.0, w.y() - at.y() - 8.0) < (height >= 32 ? 10.0 : 7.5))
                     return buttons;
             if (w.y() < 36.0)
                 return qRgb(200, 202, 212);

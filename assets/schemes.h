@@ -15,7 +15,7 @@ struct ShellScheme {
 };
 
 inline constexpr std::array<ShellScheme, 6> kShellSchemes{{
-    {"red", qRgb(214, 34, 44), qRgb(214, 34, 44), qRgb(246, 212, 86), qRgb(150, 20, 24), true},
+    {"red", qRgb(214, 34, 44), qRgb(214, 34, 44), qRgb(246, 212, 86), qRgb(255, 226, 120), true},
     {"blackred", qRgb(44, 44, 52), qRgb(204, 30, 40), qRgb(206, 206, 214), qRgb(250, 214, 70), false},
     {"navyblue", qRgb(34, 52, 132), qRgb(34, 52, 132), qRgb(150, 178, 226), qRgb(240, 216, 90), true},
     {"silver", qRgb(184, 190, 202), qRgb(184, 190, 202), qRgb(86, 92, 112), qRgb(60, 66, 90), true},
