@@ -5,9 +5,10 @@ namespace platform {
 inline constexpr unsigned SND_ASYNC = 0x0001;
 inline constexpr unsigned SND_NODEFAULT = 0x0002;
 
-// Plays a WAV file. With SND_ASYNC it returns at once while the sound plays on; a new sound
-// cuts off the one still playing. Reads the file at every call. Returns false when the file
-// cannot be played; with SND_NODEFAULT nothing is played instead.
+// Plays a WAV file on the default audio output. It returns at once while the sound plays on, as
+// with SND_ASYNC, and a new call cuts off the sound still playing. Reads the file at every call.
+// Returns false, silently, when the file or the output cannot be played; nothing is played
+// instead, as with SND_NODEFAULT. Must be called on the thread of the application's event loop.
 bool sndPlaySoundA(const char* path, unsigned flags);
 
 } // namespace platform

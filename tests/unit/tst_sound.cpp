@@ -1,0 +1,288 @@
+#include "platform/Journal.h"
+#include "platform/Sound.h"
+#include "platform/SoundDecoder.h"
+#include "platform/SoundPlayer.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sndfile.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+using platform::decodeWav;
+using platform::PcmClip;
+
+namespace {
+
+constexpr unsigned cueFlags = platform::SND_ASYNC | platform::SND_NODEFAULT;
+
+struct WavSpec {
+    int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    int channels = 1;
+    int sampleRate = 44100;
+};
+
+// Writes interleaved samples in [-1, 1] (float files keep anything) through libsndfile.
+bool writeSound(const QString& path, const WavSpec& spec, const std::vector<double>& samples)
+{
+    SF_INFO info {};
+    info.format = spec.format;
+    info.channels = spec.channels;
+    info.samplerate = spec.sampleRate;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = sf_count_t(samples.size()) / spec.channels;
+    const bool written = sf_writef_double(file, samples.data(), frames) == frames;
+    return sf_close(file) == 0 && written;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QList<int> samplesOf(const PcmClip& clip)
+{
+    QList<int> samples;
+    const auto* data = reinterpret_cast<const qint16*>(clip.samples.constData());
+    for (qsizetype i = 0; i < clip.samples.size() / qsizetype(sizeof(qint16)); ++i)
+        samples.append(data[i]);
+    return samples;
+}
+
+QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
+
+enum class Broken { MissingFile, MissingFolder, EmptyFile, TextFile, CutHeader, NoFrames, Folder, Fifo, NotWav };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Broken)
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void decodesToSixteenBit_data();
+    void decodesToSixteenBit();
+    void decodesTheFramesOfACutDataChunk();
+    void rereadsTheFileAtEveryCall();
+
+    void failsSilently_data();
+    void failsSilently();
+
+    void journalsEveryCallFirst();
+    void playerRefusesAMissingDevice();
+    void playsNothingWithoutAnOutput();
+
+private:
+    QString makeBroken(Broken kind);
+    QString validCue(const QString& name);
+
+    QTemporaryDir dir_;
+};
+
+void TestSound::initTestCase() { QVERIFY(dir_.isValid()); }
+
+QString TestSound::validCue(const QString& name)
+{
+    const QString path = dir_.filePath(name);
+    if (!writeSound(path, {}, std::vector<double>(4410, 0.25)))
+        return {};
+    return path;
+}
+
+void TestSound::decodesToSixteenBit_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<std::vector<double>>("written");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("mono 16-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 1 << 44100
+                                 << std::vector<double> {0.0, 0.5, -0.5, 1.0, -1.0}
+                                 << QList<int> {0, 16384, -16384, 32767, -32767} << 1;
+    QTest::newRow("stereo 16-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 22050
+                                   << std::vector<double> {0.25, -0.25, 0.75, -0.75}
+                                   << QList<int> {8192, -8192, 24575, -24575} << 1;
+    QTest::newRow("mono 8-bit unsigned") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1 << 8000
+                                         << std::vector<double> {0.0, 0.5, -0.5, 1.0}
+                                         << QList<int> {0, 16384, -16384, 32512} << 256;
+    QTest::newRow("stereo 24-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 2 << 96000
+                                   << std::vector<double> {0.5, -0.5, 0.125, 0.0}
+                                   << QList<int> {16384, -16384, 4096, 0} << 1;
+    QTest::newRow("float, clipped beyond full scale") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1 << 48000
+                                                      << std::vector<double> {0.0, 0.5, -0.5, 1.5, -1.5}
+                                                      << QList<int> {0, 16384, -16384, 32767, -32768} << 1;
+    QTest::newRow("extensible header") << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 1 << 11025
+                                       << std::vector<double> {0.25, -0.25}
+                                       << QList<int> {8192, -8192} << 1;
+}
+
+void TestSound::decodesToSixteenBit()
+{
+    QFETCH(int, format);
+    QFETCH(int, channels);
+    QFETCH(int, sampleRate);
+    QFETCH(std::vector<double>, written);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, tolerance);
+
+    const QString path = dir_.filePath(QStringLiteral("decode.wav"));
+    QVERIFY(writeSound(path, {format, channels, sampleRate}, written));
+
+    const std::optional<PcmClip> clip = decodeWav(pathBytes(path).constData());
+    QVERIFY(clip);
+    QCOMPARE(clip->sampleRate, sampleRate);
+    QCOMPARE(clip->channels, channels);
+    QCOMPARE(clip->frames(), qint64(written.size()) / channels);
+    const QList<int> samples = samplesOf(*clip);
+    QCOMPARE(samples.size(), expected.size());
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        QVERIFY2(qAbs(samples[i] - expected[i]) <= tolerance,
+                 qPrintable(QStringLiteral("sample %1 is %2, expected %3").arg(i).arg(samples[i]).arg(expected[i])));
+}
+
+void TestSound::decodesTheFramesOfACutDataChunk()
+{
+    const QString path = dir_.filePath(QStringLiteral("cut-data.wav"));
+    QVERIFY(writeSound(path, {}, std::vector<double>(1000, 0.5)));
+    QVERIFY(QFile::resize(path, QFileInfo(path).size() - 500 * qint64(sizeof(qint16))));
+
+    const std::optional<PcmClip> clip = decodeWav(pathBytes(path).constData());
+    QVERIFY(clip);
+    QCOMPARE(clip->frames(), 500);
+    QCOMPARE(samplesOf(*clip).last(), 16384);
+}
+
+void TestSound::rereadsTheFileAtEveryCall()
+{
+    const QString path = dir_.filePath(QStringLiteral("replaced.wav"));
+    QVERIFY(writeSound(path, {}, std::vector<double>(300, 0.25)));
+    const std::optional<PcmClip> first = decodeWav(pathBytes(path).constData());
+    QVERIFY(first);
+    QCOMPARE(first->frames(), 300);
+
+    const QString next = dir_.filePath(QStringLiteral("next.wav"));
+    QVERIFY(writeSound(next, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 22050}, std::vector<double>(200, -0.5)));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(next, path));
+
+    const std::optional<PcmClip> second = decodeWav(pathBytes(path).constData());
+    QVERIFY(second);
+    QCOMPARE(second->channels, 2);
+    QCOMPARE(second->sampleRate, 22050);
+    QCOMPARE(second->frames(), 100);
+    QCOMPARE(samplesOf(*second).first(), -16384);
+}
+
+QString TestSound::makeBroken(Broken kind)
+{
+    const QString path = dir_.filePath(QStringLiteral("broken/cue.wav"));
+    QDir(dir_.filePath(QStringLiteral("broken"))).removeRecursively();
+    if (kind == Broken::MissingFolder)
+        return path;
+    if (!QDir(dir_.path()).mkdir(QStringLiteral("broken")))
+        return {};
+    QByteArray valid;
+    switch (kind) {
+    case Broken::MissingFolder:
+    case Broken::MissingFile:
+        return path;
+    case Broken::EmptyFile:
+        return writeBytes(path, {}) ? path : QString();
+    case Broken::TextFile:
+        return writeBytes(path, "Not a sound at all.\n") ? path : QString();
+    case Broken::CutHeader:
+        if (!writeSound(path, {}, std::vector<double>(100, 0.5)) || !QFile::resize(path, 20))
+            return {};
+        return path;
+    case Broken::NoFrames:
+        return writeSound(path, {}, {}) ? path : QString();
+    case Broken::Folder:
+        return QDir(dir_.path()).mkdir(QStringLiteral("broken/cue.wav")) ? path : QString();
+    case Broken::Fifo:
+        return ::mkfifo(pathBytes(path).constData(), 0600) == 0 ? path : QString();
+    case Broken::NotWav:
+        return writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 44100}, std::vector<double>(100, 0.5))
+            ? path
+            : QString();
+    }
+    return {};
+}
+
+void TestSound::failsSilently_data()
+{
+    QTest::addColumn<Broken>("kind");
+    QTest::newRow("missing file") << Broken::MissingFile;
+    QTest::newRow("missing folder") << Broken::MissingFolder;
+    QTest::newRow("empty file") << Broken::EmptyFile;
+    QTest::newRow("text file named .wav") << Broken::TextFile;
+    QTest::newRow("header cut short") << Broken::CutHeader;
+    QTest::newRow("no frames") << Broken::NoFrames;
+    QTest::newRow("folder in place of the file") << Broken::Folder;
+    QTest::newRow("fifo in place of the file") << Broken::Fifo;
+    QTest::newRow("AIFF named .wav") << Broken::NotWav;
+}
+
+void TestSound::failsSilently()
+{
+    QFETCH(Broken, kind);
+    const QString path = makeBroken(kind);
+    QVERIFY(!path.isEmpty());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    QVERIFY(!decodeWav(pathBytes(path).constData()));
+    platform::JournalScope scope;
+    QVERIFY(!platform::sndPlaySoundA(pathBytes(path).constData(), cueFlags));
+    QCOMPARE(scope.journal.entries, QStringList {QStringLiteral("sndPlaySoundA %1 3").arg(path)});
+}
+
+void TestSound::journalsEveryCallFirst()
+{
+    const QString valid = validCue(QStringLiteral("journal.wav"));
+    QVERIFY(!valid.isEmpty());
+    const QString missing = dir_.filePath(QStringLiteral("no such folder/beep.wav"));
+
+    platform::JournalScope scope;
+    platform::sndPlaySoundA(pathBytes(valid).constData(), cueFlags);
+    platform::sndPlaySoundA(pathBytes(missing).constData(), cueFlags);
+    platform::sndPlaySoundA(pathBytes(valid).constData(), platform::SND_ASYNC);
+    QCOMPARE(scope.journal.entries,
+             (QStringList {QStringLiteral("sndPlaySoundA %1 3").arg(valid),
+                           QStringLiteral("sndPlaySoundA %1 3").arg(missing),
+                           QStringLiteral("sndPlaySoundA %1 1").arg(valid)}));
+}
+
+void TestSound::playerRefusesAMissingDevice()
+{
+    const std::optional<PcmClip> clip = decodeWav(pathBytes(validCue(QStringLiteral("device.wav"))).constData());
+    QVERIFY(clip);
+    platform::SoundPlayer player;
+    QVERIFY(!player.play(*clip, QAudioDevice()));
+    QVERIFY(!player.playing());
+}
+
+void TestSound::playsNothingWithoutAnOutput()
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("This machine has an audio output.");
+    const QString valid = validCue(QStringLiteral("silent.wav"));
+    QVERIFY(!valid.isEmpty());
+    QVERIFY(!platform::sndPlaySoundA(pathBytes(valid).constData(), cueFlags));
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
