@@ -4,6 +4,7 @@
 #include "platform/App.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
+#include "platform/ShellNotify.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +36,8 @@ public:
         platform::setProgramDirectoryForTesting(folder.path());
         platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });
         platform::setEndHandlerForTesting([this] { ++ends; });
+        // The device runs on a desktop with a notification area unless a test says otherwise.
+        platform::setNotificationAreaForTesting(true);
         platform::Journal::install(&journal);
     }
 
@@ -42,6 +45,7 @@ public:
     {
         device.reset();
         platform::Journal::install(nullptr);
+        platform::setNotificationAreaForTesting({});
         platform::setEndHandlerForTesting({});
         platform::setFatalHandlerForTesting({});
         platform::setProgramDirectoryForTesting({});
@@ -50,10 +54,12 @@ public:
     // The full path of a file in the private asset folders ("front/red.gif").
     QString path(const QString& relative) const { return folder.path() + QLatin1Char('/') + relative; }
 
-    // Creates the device window and runs its load sequence.
+    // Creates the device window and runs its load sequence; the journal's entries of the load
+    // sequence begin at `loadFrom`.
     Form1& start()
     {
         device = std::make_unique<Form1>();
+        loadFrom = journal.entries.size();
         device->Form_Load();
         return *device;
     }
@@ -74,6 +80,7 @@ public:
 
     platform::Journal journal;
     std::unique_ptr<Form1> device;
+    qsizetype loadFrom = 0;
     int ends = 0;
 
 private:
