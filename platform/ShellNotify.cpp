@@ -1,0 +1,199 @@
+#include "platform/ShellNotify.h"
+
+#include "platform/Fatal.h"
+#include "platform/Form.h"
+#include "platform/Journal.h"
+#include "platform/Picture.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStyleHints>
+#include <QSystemTrayIcon>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::optional<bool> testAvailable;
+
+// Turns Qt's activations into the mouse message a tray icon reports. An XEmbed tray reports a
+// double-click as Trigger then DoubleClick; other hosts report only single activations, so
+// two Triggers close together make the double-click there.
+class ClickDecoder {
+public:
+    std::uint32_t message(QSystemTrayIcon::ActivationReason reason)
+    {
+        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const bool pairs = lastTrigger.isValid() && lastTrigger.elapsed() <= interval;
+        const bool paired = lastPair.isValid() && lastPair.elapsed() <= interval;
+        lastTrigger.invalidate();
+        lastPair.invalidate();
+        switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            if (pairs) {
+                lastPair.start();
+                return WM_LBUTTONDBLCLK;
+            }
+            lastTrigger.start();
+            return WM_LBUTTONUP;
+        case QSystemTrayIcon::DoubleClick:
+            // A host that reports both has already given its double-click as two Triggers.
+            return paired ? 0 : WM_LBUTTONDBLCLK;
+        case QSystemTrayIcon::Context:
+            return WM_RBUTTONUP;
+        case QSystemTrayIcon::MiddleClick:
+            return WM_MBUTTONUP;
+        case QSystemTrayIcon::Unknown:
+            break;
+        }
+        return 0;
+    }
+
+private:
+    QElapsedTimer lastTrigger; // a single click that may still become a double-click
+    QElapsedTimer lastPair;    // a double-click made of two Triggers
+};
+
+using IconKey = std::pair<Handle, std::uint32_t>;
+
+// One icon in the tray and what its record said last.
+struct TrayIcon {
+    QPointer<QSystemTrayIcon> icon;
+    Handle iconHandle = 0;
+    std::optional<std::uint32_t> callbackMessage;
+    ClickDecoder clicks;
+};
+
+std::map<IconKey, std::unique_ptr<TrayIcon>>& trayIcons()
+{
+    static std::map<IconKey, std::unique_ptr<TrayIcon>> table;
+    return table;
+}
+
+TrayIcon* findIcon(const IconKey& key)
+{
+    const auto found = trayIcons().find(key);
+    return found == trayIcons().end() ? nullptr : found->second.get();
+}
+
+QString recordBytes(const NotifyIconData* data)
+{
+    if (!data)
+        return QStringLiteral("null");
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), sizeof *data).toHex());
+}
+
+// The window takes the callback like a posted message: after the activation's own handling.
+void deliver(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage)
+{
+    if (ending() || callbackMessage != WM_MOUSEMOVE)
+        return;
+    Form* form = Form::fromHandle(window);
+    if (form && form->MouseMove)
+        form->MouseMove(0, 0, pixelsToTwips(mouseMessage), 0);
+}
+
+void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
+{
+    TrayIcon* tray = findIcon(key);
+    if (!tray)
+        return;
+    const std::uint32_t mouseMessage = tray->clicks.message(reason);
+    if (mouseMessage == 0 || !tray->callbackMessage)
+        return;
+    const std::uint32_t callbackMessage = *tray->callbackMessage;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [key, callbackMessage, mouseMessage] {
+            if (findIcon(key))
+                deliver(key.first, callbackMessage, mouseMessage);
+        },
+        Qt::QueuedConnection);
+}
+
+// Takes the fields that the record's flags name.
+void apply(TrayIcon& tray, const NotifyIconData& data)
+{
+    if (data.uFlags & NIF_MESSAGE)
+        tray.callbackMessage = data.uCallbackMessage;
+    if ((data.uFlags & NIF_ICON) && data.hIcon != tray.iconHandle) {
+        tray.iconHandle = data.hIcon;
+        tray.icon->setIcon(Picture::fromHandle(data.hIcon).icon());
+    }
+    if (data.uFlags & NIF_TIP) {
+        const QString tip = QString::fromLocal8Bit(data.szTip, qsizetype(strnlen(data.szTip, sizeof data.szTip)));
+        if (tip != tray.icon->toolTip())
+            tray.icon->setToolTip(tip);
+    }
+}
+
+bool add(const IconKey& key, const NotifyIconData& data)
+{
+    if (findIcon(key) || !Form::fromHandle(key.first))
+        return false;
+    auto tray = std::make_unique<TrayIcon>();
+    // Owned by the application, so it goes before the application does.
+    tray->icon = new QSystemTrayIcon(QCoreApplication::instance());
+    tray->icon->setObjectName(QStringLiteral("tray %1 %2").arg(key.first).arg(key.second));
+    QObject::connect(tray->icon, &QSystemTrayIcon::activated,
+                     [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
+    apply(*tray, data);
+    // Shown also without a notification area: the icon joins one that appears later.
+    tray->icon->show();
+    trayIcons()[key] = std::move(tray);
+    return NotificationAreaAvailable();
+}
+
+bool modify(const IconKey& key, const NotifyIconData& data)
+{
+    TrayIcon* tray = findIcon(key);
+    if (!tray)
+        return false;
+    apply(*tray, data);
+    return NotificationAreaAvailable();
+}
+
+bool remove(const IconKey& key)
+{
+    const auto found = trayIcons().find(key);
+    if (found == trayIcons().end())
+        return false;
+    delete found->second->icon;
+    trayIcons().erase(found);
+    return true;
+}
+
+} // namespace
+
+bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
+{
+    Journal::write(QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)));
+    if (!data || data->cbSize != sizeof *data)
+        return false;
+    const IconKey key{data->hWnd, data->uID};
+    switch (message) {
+    case NIM_ADD:
+        return add(key, *data);
+    case NIM_MODIFY:
+        return modify(key, *data);
+    case NIM_DELETE:
+        return remove(key);
+    }
+    return false;
+}
+
+bool NotificationAreaAvailable()
+{
+    return testAvailable ? *testAvailable : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void setNotificationAreaForTesting(std::optional<bool> available) { testAvailable = available; }
+
+} // namespace platform
