@@ -33,6 +33,8 @@
 #                                  the watches are set.
 # zs_start_program BIN [ARGS...]   Starts the program under test with the test's display and sound server, on xcb,
 #                                  as NAME "program"; sets ZS_PROGRAM_PID and ZS_PROGRAM_START_MS (just before exec).
+# zs_copy_program                  Copies the program and its seven asset folders into $ZS_DIR/program, so a test
+#                                  can change the assets; sets ZS_COPY to the copy's program file.
 # zs_wait_program_exit SECONDS     zs_wait_exit for the program; its status in ZS_PROGRAM_STATUS.
 # zs_stop_program [SECONDS]        zs_stop for the program; its status in ZS_PROGRAM_STATUS.
 # zs_tray_icons                    Prints "WINDOW X Y WIDTH HEIGHT" (root coordinates) for each viewable client
@@ -308,6 +310,17 @@ zs_start_program() {
     ZS_PROGRAM_START_MS=$(zs_now_ms)
     zs_spawn program env QT_QPA_PLATFORM=xcb "$@"
     ZS_PROGRAM_PID=${ZS_PID[program]}
+}
+
+zs_copy_program() {
+    local from folder
+    from=$(dirname "$ZORPLET_BIN")
+    mkdir -p "$ZS_DIR/program"
+    cp "$ZORPLET_BIN" "$ZS_DIR/program/"
+    for folder in front back buttons images chars icons sounds; do
+        cp -r "$from/$folder" "$ZS_DIR/program/"
+    done
+    ZS_COPY=$ZS_DIR/program/$(basename "$ZORPLET_BIN")
 }
 
 zs_wait_program_exit() {

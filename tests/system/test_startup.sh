@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Start-up of the real program: it comes up with no device window on the screen and keeps
+# running; with a picture missing it tells the user which file, and ends with a failure status.
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+zs_start_desktop
+zs_copy_program
+
+device_shown() {
+    local window
+    for window in $(zs_program_windows "Zorplet 2"); do
+        zs_is_viewable "$window" && return 0
+    done
+    return 1
+}
+
+zs_start_program "$ZS_COPY"
+zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "the program put no icon in the tray"
+sleep 2
+zs_running program || zs_fail "the program ended by itself"
+device_shown && zs_fail "the device window is on the screen right after start"
+zs_stop_program
+zs_log "normal start: running and hidden"
+
+rm "$ZS_DIR/program/front/red.gif"
+zs_start_program "$ZS_COPY"
+zs_wait_for 10 device_shown || zs_fail "no message appeared for the missing picture"
+message=$(zs_program_windows "Zorplet 2" | head -n 1)
+zs_program_tray_icon > /dev/null && zs_fail "a failed start left an icon in the tray"
+xdotool windowactivate --sync "$message" key Return
+zs_wait_program_exit 10 || zs_fail "the program did not end once the message was closed"
+((ZS_PROGRAM_STATUS != 0)) || zs_fail "the program ended with status 0 after a failed start"
+grep -qF "$ZS_DIR/program/front/red.gif" "$ZS_DIR/program.err" ||
+    zs_fail "the error does not name the missing file: $(cat "$ZS_DIR/program.err")"
+zs_log "broken start: status $ZS_PROGRAM_STATUS, $(head -n 1 "$ZS_DIR/program.err")"
