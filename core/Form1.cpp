@@ -45,6 +45,7 @@ Form1::Form1()
         colorItems[i] = &menuItem(ColorSchemes[i].item);
 
     setIcon(DesignIcon());
+    routeButtonEvents();
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Unload = [this] { Form_Unload(); };
 }

@@ -68,6 +68,24 @@ private:
     void RefreshTrayIcon();
     void DeleteTrayIcon();
 
+    // Buttons A, B and C, and the selection cursor.
+    void routeButtonEvents();
+    void ButtonA_MouseDown(int Button, int Shift, float X, float Y);
+    void ButtonA_MouseUp(int Button, int Shift, float X, float Y);
+    void ButtonB_MouseDown(int Button, int Shift, float X, float Y);
+    void ButtonB_MouseUp(int Button, int Shift, float X, float Y);
+    void ButtonC_MouseDown(int Button, int Shift, float X, float Y);
+    void ButtonC_MouseUp(int Button, int Shift, float X, float Y);
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    void ShowPressed(platform::PictureControl& button);
+    void ShowReleased(platform::PictureControl& button);
+    void Beep();
+    void ButtonAChanged(bool pressed);
+    void ButtonCChanged(bool pressed);
+    void SwitchSoundByChord();
+    void AdvanceCursor();
+
     std::array<platform::PictureControl*, 7> zorpIcons{};
     std::array<platform::PictureControl*, 2> tempChars{};
     std::array<platform::PictureControl*, 2> tempIcons{};
