@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
@@ -129,6 +130,13 @@ void Form::move(float left, float top)
     native->move(twipsToPixels(left), twipsToPixels(top));
 }
 
+void Form::setMask(const QRegion& outline, bool redraw)
+{
+    native->setMask(outline);
+    if (redraw)
+        native->update();
+}
+
 void Form::controlsChanged(const QRect& area)
 {
     if (!area.isEmpty())
@@ -170,6 +178,14 @@ Pointer relativeTo(const PictureControl& control, QPointF position)
 
 } // namespace
 
+// The pointer relative to the window, from its place on the screen and the window's place as left() and top()
+// report it. The window system measures the event's own relative place from where the window was when the
+// event arose, which lags behind the moves of a drag.
+QPointF Form::pointer(const QMouseEvent* event) const
+{
+    return event->globalPosition() - QPointF(native->pos());
+}
+
 void Form::pressed(QMouseEvent* event)
 {
     if (ending())
@@ -178,7 +194,7 @@ void Form::pressed(QMouseEvent* event)
     if (event->buttons() == event->button())
         captured = controlAt(event->position());
     if (captured && captured->MouseDown) {
-        const Pointer at = relativeTo(*captured, event->position());
+        const Pointer at = relativeTo(*captured, pointer(event));
         captured->MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
     }
 }
@@ -203,7 +219,7 @@ void Form::moved(QMouseEvent* event)
     const int shift = shiftState(event->modifiers());
     if (captured && event->buttons() != Qt::NoButton) {
         if (captured->MouseMove) {
-            const Pointer at = relativeTo(*captured, event->position());
+            const Pointer at = relativeTo(*captured, pointer(event));
             captured->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
         }
         return;
@@ -213,7 +229,7 @@ void Form::moved(QMouseEvent* event)
         return;
     if (PictureControl* over = controlAt(event->position())) {
         if (over->MouseMove) {
-            const Pointer at = relativeTo(*over, event->position());
+            const Pointer at = relativeTo(*over, pointer(event));
             over->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
         }
     } else if (MouseMove) {
@@ -230,7 +246,7 @@ void Form::released(QMouseEvent* event)
     if (event->buttons() == Qt::NoButton)
         captured = nullptr;
     if (target && target->MouseUp) {
-        const Pointer at = relativeTo(*target, event->position());
+        const Pointer at = relativeTo(*target, pointer(event));
         target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
     }
 }

@@ -14,6 +14,7 @@
 
 class QWidget;
 class QMouseEvent;
+class QRegion;
 class QKeyEvent;
 class QPainter;
 
@@ -58,6 +59,9 @@ public:
     void setTop(float twips);
     void move(float left, float top);
 
+    // The window shows, and takes the mouse, only inside the outline (pixels of the window).
+    void setMask(const QRegion& outline, bool redraw);
+
     KeyHandler KeyDown;
     KeyHandler KeyUp;
     // Moves over the form's own surface, where no control lies.
@@ -72,6 +76,7 @@ private:
     friend class FormWindow;
 
     PictureControl* controlAt(QPointF position) const;
+    QPointF pointer(const QMouseEvent* event) const;
     void paint(QPainter& painter) const;
     void pressed(QMouseEvent* event);
     void doubleClicked(QMouseEvent* event);
