@@ -46,6 +46,8 @@ Form1::Form1()
 
     setIcon(DesignIcon());
     routeButtonEvents();
+    routeDragEvents();
+    mPopupOnTop.Click = [this] { mPopupOnTop_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Unload = [this] { Form_Unload(); };
 }

@@ -86,6 +86,13 @@ private:
     void SwitchSoundByChord();
     void AdvanceCursor();
 
+    // Shaped window, dragging and topmost.
+    void mPopupOnTop_Click();
+    void routeDragEvents();
+    void BeginDrag(int Button, float X, float Y);
+    void DragMove(int Button, float X, float Y);
+    void EndDrag(int Button);
+
     std::array<platform::PictureControl*, 7> zorpIcons{};
     std::array<platform::PictureControl*, 2> tempChars{};
     std::array<platform::PictureControl*, 2> tempIcons{};

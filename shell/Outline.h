@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Region.h"
+
+#include <array>
+
+// One region of the window's outline: an ellipse or a rectangle box in pixels of the window (right and
+// bottom outside), and how it joins the outline built so far.
+struct OutlinePart {
+    enum Kind { Ellipse, Rectangle };
+    Kind kind;
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int mode; // the first part is the base and joins nothing
+};
+
+// The egg: the upper part of a tall ellipse, the key-ring loop, a rounder ellipse below, and the loop's hole.
+inline constexpr std::array<OutlinePart, 5> Form1Outline{{
+    {OutlinePart::Ellipse, 5, 30, 142, 220, 0},
+    {OutlinePart::Ellipse, 63, 24, 84, 40, platform::RGN_OR},
+    {OutlinePart::Rectangle, 3, 120, 145, 220, platform::RGN_DIFF},
+    {OutlinePart::Ellipse, 5, 60, 142, 194, platform::RGN_OR},
+    {OutlinePart::Ellipse, 69, 29, 79, 34, platform::RGN_DIFF},
+}};
