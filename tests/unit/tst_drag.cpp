@@ -1,0 +1,312 @@
+// Dragging the device by its face: the grab point, the moves, which buttons and controls take part, and
+// a window that follows the pointer while the window system's event places lag behind.
+#include "DeviceFixture.h"
+
+#include "platform/PopupMenu.h"
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+using platform::False;
+using platform::True;
+
+namespace {
+
+platform::PictureControl& faceControl(Form1& device, const QString& name, int index)
+{
+    for (const auto& control : device.controls())
+        if (control->name() == name && control->index() == index)
+            return *control;
+    throw std::logic_error("no such control");
+}
+
+// A mouse event as the window system delivers it: `local` is where it places the pointer in the window,
+// `screen` where the pointer really is.
+void sendMouse(QWidget* window, QEvent::Type type, QPoint local, QPoint screen, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(local), QPointF(screen), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+} // namespace
+
+class DragTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyFaceControlDrags_data();
+    void everyFaceControlDrags();
+    void movesFollowTheGrabPoint();
+    void movesNeedTheLeftButtonAlone_data();
+    void movesNeedTheLeftButtonAlone();
+    void leftPressWhileDraggingKeepsTheGrabPoint();
+    void rightPressOpensTheMenuAndLeavesDragging_data();
+    void rightPressOpensTheMenuAndLeavesDragging();
+    void middlePressDoesNothing();
+    void onlyTheLeftReleaseEndsTheDrag_data();
+    void onlyTheLeftReleaseEndsTheDrag();
+    void noClampingToTheScreen();
+    void waitingEventsRunAfterEachMove();
+    void windowFollowsThePointerWhenEventPlacesLag();
+    void buttonsAndResetStartNoDrag_data();
+    void buttonsAndResetStartNoDrag();
+
+private:
+    std::unique_ptr<DeviceFixture> fixture;
+    Form1* device = nullptr;
+    int menus = 0;
+};
+
+void DragTest::init()
+{
+    fixture = std::make_unique<DeviceFixture>();
+    device = &fixture->start();
+    menus = 0;
+    platform::setPopupChooserForTesting([this](platform::MenuItem&) {
+        ++menus;
+        return nullptr;
+    });
+}
+
+void DragTest::cleanup()
+{
+    platform::setPopupChooserForTesting({});
+    device = nullptr;
+    fixture.reset();
+}
+
+void DragTest::everyFaceControlDrags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("FrontView") << "FrontView" << -1;
+    QTest::newRow("BackView") << "BackView" << -1;
+    QTest::newRow("ZorpScr") << "ZorpScr" << -1;
+    QTest::newRow("ZorpChar") << "ZorpChar" << -1;
+    QTest::newRow("AttendIcon") << "AttendIcon" << -1;
+    for (int index = 0; index < 7; ++index)
+        QTest::newRow(qPrintable(QStringLiteral("ZorpIcon(%1)").arg(index))) << "ZorpIcon" << index;
+}
+
+void DragTest::everyFaceControlDrags()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    platform::PictureControl& control = faceControl(*device, name, index);
+    const float left = device->left();
+    const float top = device->top();
+    const qsizetype from = fixture->journal.entries.size();
+
+    control.MouseDown(1, 0, 150, 300);
+    QCOMPARE(device->state.Dragging, True);
+    QCOMPARE(device->state.DragX, 150.0f);
+    QCOMPARE(device->state.DragY, 300.0f);
+    QCOMPARE(fixture->entries(from), QStringList());
+
+    control.MouseMove(1, 0, 1650, 1050);
+    QCOMPARE(fixture->entries(from), QStringList{QStringLiteral("Move %1 %2").arg(left + 1500).arg(top + 750)});
+    QCOMPARE(device->left(), left + 1500);
+    QCOMPARE(device->top(), top + 750);
+
+    control.MouseUp(1, 0, 0, 0);
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(fixture->entries(from).size(), 1);
+}
+
+void DragTest::movesFollowTheGrabPoint()
+{
+    // The control moves with the window, so each move is measured from the grab point again.
+    const float left = device->left();
+    const float top = device->top();
+    const qsizetype from = fixture->journal.entries.size();
+    device->FrontView.MouseDown(1, 0, 300, 600);
+    device->FrontView.MouseMove(1, 0, 450, 630);
+    device->FrontView.MouseMove(1, 0, 390, 600);
+    device->FrontView.MouseMove(1, 0, 300, 600);
+    device->FrontView.MouseUp(1, 0, 300, 600);
+    QCOMPARE(fixture->entries(from), (QStringList{
+                                         QStringLiteral("Move %1 %2").arg(left + 150).arg(top + 30),
+                                         QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
+                                         QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
+                                     }));
+}
+
+void DragTest::movesNeedTheLeftButtonAlone_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left") << 1 << true;
+    QTest::newRow("left and right") << 3 << false;
+    QTest::newRow("left and middle") << 5 << false;
+    QTest::newRow("all three") << 7 << false;
+    QTest::newRow("right") << 2 << false;
+    QTest::newRow("middle") << 4 << false;
+    QTest::newRow("none") << 0 << false;
+}
+
+void DragTest::movesNeedTheLeftButtonAlone()
+{
+    QFETCH(int, buttons);
+    QFETCH(bool, moves);
+    device->ZorpScr.MouseDown(1, 0, 0, 0);
+    const qsizetype from = fixture->journal.entries.size();
+    device->ZorpScr.MouseMove(buttons, 0, 150, 150);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move"), from).size(), moves ? 1 : 0);
+    QCOMPARE(device->state.Dragging, True);
+}
+
+void DragTest::leftPressWhileDraggingKeepsTheGrabPoint()
+{
+    device->FrontView.MouseDown(1, 0, 150, 300);
+    device->ZorpChar.MouseDown(1, 0, 600, 900);
+    QCOMPARE(device->state.DragX, 150.0f);
+    QCOMPARE(device->state.DragY, 300.0f);
+    // A move from the second control is still measured against the first grab point.
+    const float left = device->left();
+    const float top = device->top();
+    device->ZorpChar.MouseMove(1, 0, 600, 900);
+    QCOMPARE(device->left(), left + 450);
+    QCOMPARE(device->top(), top + 600);
+}
+
+void DragTest::rightPressOpensTheMenuAndLeavesDragging_data()
+{
+    QTest::addColumn<bool>("dragging");
+    QTest::newRow("idle") << false;
+    QTest::newRow("during a drag") << true;
+}
+
+void DragTest::rightPressOpensTheMenuAndLeavesDragging()
+{
+    QFETCH(bool, dragging);
+    if (dragging)
+        device->FrontView.MouseDown(1, 0, 150, 300);
+    const qsizetype from = fixture->journal.entries.size();
+    device->BackView.MouseDown(2, 0, 900, 900);
+    QCOMPARE(menus, 1);
+    QCOMPARE(fixture->entries(from), QStringList{QStringLiteral("PopupMenu mPopup")});
+    QCOMPARE(device->state.Dragging, platform::toBoolean(dragging));
+    if (dragging) {
+        QCOMPARE(device->state.DragX, 150.0f);
+        QCOMPARE(device->state.DragY, 300.0f);
+    }
+}
+
+void DragTest::middlePressDoesNothing()
+{
+    const float left = device->left();
+    const qsizetype from = fixture->journal.entries.size();
+    device->FrontView.MouseDown(4, 0, 150, 300);
+    device->FrontView.MouseMove(4, 0, 450, 300);
+    device->FrontView.MouseMove(1, 0, 450, 300);
+    device->FrontView.MouseUp(4, 0, 450, 300);
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(menus, 0);
+    QCOMPARE(fixture->entries(from), QStringList());
+    QCOMPARE(device->left(), left);
+}
+
+void DragTest::onlyTheLeftReleaseEndsTheDrag_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("left") << 1 << true;
+    QTest::newRow("right") << 2 << false;
+    QTest::newRow("middle") << 4 << false;
+}
+
+void DragTest::onlyTheLeftReleaseEndsTheDrag()
+{
+    QFETCH(int, button);
+    QFETCH(bool, ends);
+    const float left = device->left();
+    const float top = device->top();
+    device->ZorpIcon(3).MouseDown(1, 0, 15, 15);
+    device->ZorpIcon(3).MouseUp(button, 0, 15, 15);
+    QCOMPARE(device->state.Dragging, ends ? False : True);
+    // A press and a release without a move leave the window where it was.
+    QCOMPARE(device->left(), left);
+    QCOMPARE(device->top(), top);
+}
+
+void DragTest::noClampingToTheScreen()
+{
+    device->FrontView.MouseDown(1, 0, 0, 0);
+    device->FrontView.MouseMove(1, 0, -device->left() - 3000, -device->top() - 1500);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move")).last(), QStringLiteral("Move -3000 -1500"));
+    QCOMPARE(device->window()->pos(), QPoint(-200, -100));
+}
+
+void DragTest::waitingEventsRunAfterEachMove()
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    device->FrontView.MouseDown(1, 0, 0, 0);
+    QVERIFY(!ran);
+    device->FrontView.MouseMove(1, 0, 15, 15);
+    QVERIFY(ran);
+}
+
+void DragTest::windowFollowsThePointerWhenEventPlacesLag()
+{
+    QWidget* const window = device->window();
+    const QPoint start = window->pos();
+    // A press on the face, 70 x 100 pixels into the window.
+    sendMouse(window, QEvent::MouseButtonPress, {70, 100}, start + QPoint(70, 100), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(device->state.Dragging, True);
+    sendMouse(window, QEvent::MouseMove, {80, 105}, start + QPoint(80, 105), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(10, 5));
+    // This move happened before the window system saw the window moved: its place in the window is
+    // measured from the old place.
+    sendMouse(window, QEvent::MouseMove, {90, 110}, start + QPoint(90, 110), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(20, 10));
+    // Over another control and outside the window, the moves and the release still belong to the face.
+    sendMouse(window, QEvent::MouseMove, {60, 150}, start + QPoint(70, 160), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(0, 60));
+    sendMouse(window, QEvent::MouseMove, {400, 400}, start + QPoint(400, 400), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(330, 300));
+    sendMouse(window, QEvent::MouseButtonRelease, {0, 0}, start + QPoint(400, 400), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(window->pos(), start + QPoint(330, 300));
+}
+
+void DragTest::buttonsAndResetStartNoDrag_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const char* name : {"ButtonA", "ButtonB", "ButtonC", "ResetButton"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 left").arg(name))) << name << Qt::LeftButton;
+        QTest::newRow(qPrintable(QStringLiteral("%1 right").arg(name))) << name << Qt::RightButton;
+    }
+}
+
+void DragTest::buttonsAndResetStartNoDrag()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    platform::PictureControl& target = faceControl(*device, name, -1);
+    if (name == QLatin1String("ResetButton")) {
+        device->BackView.setVisible(true);
+        device->ResetButton.setVisible(true);
+    }
+    QWidget* const window = device->window();
+    const QPoint start = window->pos();
+    const QPoint inside = target.pixelRect().center();
+    sendMouse(window, QEvent::MouseButtonPress, inside, start + inside, button, button);
+    sendMouse(window, QEvent::MouseMove, inside + QPoint(20, 20), start + inside + QPoint(20, 20), Qt::NoButton,
+              button);
+    sendMouse(window, QEvent::MouseButtonRelease, inside + QPoint(20, 20), start + inside + QPoint(20, 20), button,
+              Qt::NoButton);
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(menus, 0);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move")), QStringList());
+    QCOMPARE(window->pos(), start);
+}
+
+QTEST_MAIN(DragTest)
+#include "tst_drag.moc"
