@@ -48,6 +48,7 @@ Form1::Form1()
     routeButtonEvents();
     routeDragEvents();
     mPopupOnTop.Click = [this] { mPopupOnTop_Click(); };
+    connectTrayAndMenu();
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Unload = [this] { Form_Unload(); };
 }

@@ -68,6 +68,14 @@ private:
     void RefreshTrayIcon();
     void DeleteTrayIcon();
 
+    // Tray callback and the menu items of the tray.
+    void connectTrayAndMenu();
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void mPopupStatus_Click();
+    void mPopupSound_Click();
+    void mPopupClose_Click();
+    void ShowDevice();
+
     // Buttons A, B and C, and the selection cursor.
     void routeButtonEvents();
     void ButtonA_MouseDown(int Button, int Shift, float X, float Y);
