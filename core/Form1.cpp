@@ -46,6 +46,8 @@ Form1::Form1()
 
     setIcon(DesignIcon());
     routeButtonEvents();
+    routeFaceEvents();
+    routeColorItems();
     routeDragEvents();
     mPopupOnTop.Click = [this] { mPopupOnTop_Click(); };
     connectTrayAndMenu();

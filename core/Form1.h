@@ -68,14 +68,6 @@ private:
     void RefreshTrayIcon();
     void DeleteTrayIcon();
 
-    // Tray callback and the menu items of the tray.
-    void connectTrayAndMenu();
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    void mPopupStatus_Click();
-    void mPopupSound_Click();
-    void mPopupClose_Click();
-    void ShowDevice();
-
     // Buttons A, B and C, and the selection cursor.
     void routeButtonEvents();
     void ButtonA_MouseDown(int Button, int Shift, float X, float Y);
@@ -93,6 +85,28 @@ private:
     void ButtonCChanged(bool pressed);
     void SwitchSoundByChord();
     void AdvanceCursor();
+
+    // The two faces and the reset button.
+    void routeFaceEvents();
+    void ShowBack();
+    void ShowFront();
+    void mPopupSide_Click();
+    void ResetButton_MouseDown(int Button, int Shift, float X, float Y);
+    void ResetButton_MouseUp(int Button, int Shift, float X, float Y);
+
+    // Colour schemes.
+    void routeColorItems();
+    void mColor_Click(int number);
+    void UncheckColors();
+    void ApplySkin();
+
+    // Tray callback and the menu items of the tray.
+    void connectTrayAndMenu();
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void mPopupStatus_Click();
+    void mPopupSound_Click();
+    void mPopupClose_Click();
+    void ShowDevice();
 
     // Shaped window, dragging and topmost.
     void mPopupOnTop_Click();

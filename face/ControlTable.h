@@ -4,6 +4,9 @@
 
 enum class Pointer { Standard, Hand, Pen };
 
+// ones that drag the window and open the menu with the right button.
+enum class Turn { None, ToBack, ToFront };
+
 // A picture control of the device window at its design place and size (twips).
 struct ControlDesign {
     const char* name;
@@ -14,30 +17,31 @@ struct ControlDesign {
     float height;
     bool visibleAtStart;
     Pointer pointer;
+    Turn turn;
 };
 
 // The controls of the device window in stacking order, topmost first.
 inline constexpr std::array<ControlDesign, 20> Form1Controls{{
-    {"ResetButton", -1, 270, 975, 150, 150, false, Pointer::Pen},
-    {"BackView", -1, 2130, 2580, 2100, 2550, false, Pointer::Standard},
-    {"TempIcon", 1, 3615, 570, 480, 480, true, Pointer::Standard},
-    {"TempIcon", 0, 3135, 585, 480, 480, true, Pointer::Standard},
-    {"TempChar", 1, 2565, 540, 420, 450, true, Pointer::Standard},
-    {"TempChar", 0, 2085, 525, 420, 450, true, Pointer::Standard},
-    {"ButtonC", -1, 1260, 2055, 240, 240, true, Pointer::Hand},
-    {"ButtonB", -1, 930, 2130, 240, 240, true, Pointer::Hand},
-    {"ButtonA", -1, 600, 2055, 240, 240, true, Pointer::Hand},
-    {"FrontView", -1, 15, 2580, 2100, 2550, true, Pointer::Standard},
-    {"AttendIcon", -1, 1305, 1605, 225, 150, false, Pointer::Standard},
-    {"ZorpIcon", 6, 1050, 1575, 255, 195, false, Pointer::Standard},
-    {"ZorpIcon", 5, 795, 1575, 255, 195, false, Pointer::Standard},
-    {"ZorpIcon", 4, 525, 1575, 240, 195, false, Pointer::Standard},
-    {"ZorpIcon", 3, 1305, 795, 210, 195, false, Pointer::Standard},
-    {"ZorpIcon", 2, 1050, 795, 225, 195, false, Pointer::Standard},
-    {"ZorpIcon", 1, 810, 795, 195, 195, false, Pointer::Standard},
-    {"ZorpIcon", 0, 600, 795, 165, 195, false, Pointer::Standard},
-    {"ZorpChar", -1, 870, 1065, 420, 450, true, Pointer::Standard},
-    {"ZorpScr", -1, 510, 765, 1080, 1005, true, Pointer::Standard},
+    {"ResetButton", -1, 270, 975, 150, 150, false, Pointer::Pen, Turn::None},
+    {"BackView", -1, 2130, 2580, 2100, 2550, false, Pointer::Standard, Turn::ToFront},
+    {"TempIcon", 1, 3615, 570, 480, 480, true, Pointer::Standard, Turn::None},
+    {"TempIcon", 0, 3135, 585, 480, 480, true, Pointer::Standard, Turn::None},
+    {"TempChar", 1, 2565, 540, 420, 450, true, Pointer::Standard, Turn::None},
+    {"TempChar", 0, 2085, 525, 420, 450, true, Pointer::Standard, Turn::None},
+    {"ButtonC", -1, 1260, 2055, 240, 240, true, Pointer::Hand, Turn::None},
+    {"ButtonB", -1, 930, 2130, 240, 240, true, Pointer::Hand, Turn::None},
+    {"ButtonA", -1, 600, 2055, 240, 240, true, Pointer::Hand, Turn::None},
+    {"FrontView", -1, 15, 2580, 2100, 2550, true, Pointer::Standard, Turn::ToBack},
+    {"AttendIcon", -1, 1305, 1605, 225, 150, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 6, 1050, 1575, 255, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 5, 795, 1575, 255, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 4, 525, 1575, 240, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 3, 1305, 795, 210, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 2, 1050, 795, 225, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 1, 810, 795, 195, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpIcon", 0, 600, 795, 165, 195, false, Pointer::Standard, Turn::ToBack},
+    {"ZorpChar", -1, 870, 1065, 420, 450, true, Pointer::Standard, Turn::ToBack},
+    {"ZorpScr", -1, 510, 765, 1080, 1005, true, Pointer::Standard, Turn::ToBack},
 }};
 
 // A place set by the positioning step of the load sequence (twips).

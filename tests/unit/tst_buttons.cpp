@@ -3,90 +3,47 @@
 // each of them.
 #include "DeviceFixture.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include "UserEvents.h"
+
 #include <QtTest>
 
 namespace {
 
-// Drives the device window with the events a window system delivers.
-class User {
-public:
-    explicit User(Form1& device)
-        : device(device)
-    {
-    }
-
-    void perform(const QString& step)
-    {
-        const QStringList words = step.split(QLatin1Char(' '));
-        const QString what = words.value(0);
-        const QString how = words.value(1);
-        if (what == "tick") {
-            device.Timer1_Timer();
-        } else if (what == "back" || what == "front") {
-            device.BackView.setVisible(what == "back");
-        } else if (what == "sound-off") {
-            device.mPopupSound.setChecked(platform::False);
-        } else if (what == "Left" || what == "Down" || what == "Right") {
-            key(what, how);
-        } else {
-            mouse(what, how, words.value(2, "left"));
-        }
-    }
-
-private:
-    void key(const QString& name, const QString& how)
-    {
-        const int code = name == "Left" ? Qt::Key_Left : name == "Down" ? Qt::Key_Down : Qt::Key_Right;
-        auto send = [&](QEvent::Type type, bool repeat) {
-            QKeyEvent event(type, code, Qt::NoModifier, QString(), repeat);
-            QApplication::sendEvent(device.window(), &event);
-        };
-        if (how == "down") {
-            send(QEvent::KeyPress, false);
-        } else if (how == "up") {
-            send(QEvent::KeyRelease, false);
-        } else {
-            // X11 repeats a held key as release/press pairs marked as repeats.
-            for (int i = 0; i < 3; ++i) {
-                send(QEvent::KeyRelease, true);
-                send(QEvent::KeyPress, true);
-            }
-        }
-    }
-
-    void mouse(const QString& name, const QString& how, const QString& buttonName)
-    {
-        const QPoint at = name == "A" ? QPoint(48, 145) : name == "B" ? QPoint(70, 150) : QPoint(92, 145);
+// Performs one step of a row: "A down", "A up right", "B dblclick", "Left down", "Left up",
+// "Left repeat", "tick", "back", "front", "sound-off".
+void perform(Form1& device, UserEvents& user, const QString& step)
+{
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString what = words.value(0);
+    const QString how = words.value(1);
+    if (what == "tick") {
+        device.Timer1_Timer();
+    } else if (what == "back" || what == "front") {
+        device.BackView.setVisible(what == "back");
+    } else if (what == "sound-off") {
+        device.mPopupSound.setChecked(platform::False);
+    } else if (what == "Left" || what == "Down" || what == "Right") {
+        const Qt::Key key = what == "Left" ? Qt::Key_Left : what == "Down" ? Qt::Key_Down : Qt::Key_Right;
+        if (how == "down")
+            user.keyDown(key);
+        else if (how == "up")
+            user.keyUp(key);
+        else
+            user.keyRepeat(key);
+    } else {
+        const QPoint at = what == "A" ? QPoint(48, 145) : what == "B" ? QPoint(70, 150) : QPoint(92, 145);
+        const QString buttonName = words.value(2);
         const Qt::MouseButton button = buttonName == "right" ? Qt::RightButton
             : buttonName == "middle"                         ? Qt::MiddleButton
                                                              : Qt::LeftButton;
-        auto send = [&](QEvent::Type type) {
-            if (type == QEvent::MouseButtonRelease)
-                held &= ~button;
-            else
-                held |= button;
-            QMouseEvent event(type, at, device.window()->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(device.window(), &event);
-        };
-        if (how == "down") {
-            send(QEvent::MouseButtonPress);
-        } else if (how == "up") {
-            send(QEvent::MouseButtonRelease);
-        } else {
-            // A double-click arrives as press, release, double-click, release.
-            send(QEvent::MouseButtonPress);
-            send(QEvent::MouseButtonRelease);
-            send(QEvent::MouseButtonDblClick);
-            send(QEvent::MouseButtonRelease);
-        }
+        if (how == "down")
+            user.press(at, button);
+        else if (how == "up")
+            user.release(at, button);
+        else
+            user.doubleClick(at, button);
     }
-
-    Form1& device;
-    Qt::MouseButtons held;
-};
+}
 
 // "lit 3 pos 3 ticks 10 latch 0 sound 1 buttons 100": the one visible menu icon (or -),
 // the cursor, the time-out, the chord latch, the sound switch and which buttons show pressed.
@@ -288,10 +245,10 @@ void ButtonsTest::sequences()
     QFETCH(Steps, steps);
     DeviceFixture fixture;
     Form1& device = fixture.start();
-    User user(device);
+    UserEvents user(device.window());
     for (const auto& [step, expected] : steps) {
         const qsizetype from = fixture.journal.entries.size();
-        user.perform(step);
+        perform(device, user, step);
         const QString seen = describe(device) + QStringLiteral(" | ") + reads(fixture, from);
         QVERIFY2(seen == expected, qPrintable(QStringLiteral("after \"%1\":\n   seen     %2\n   expected %3").arg(step, seen, expected)));
     }
