@@ -4,6 +4,7 @@
 
 enum class Pointer { Standard, Hand, Pen };
 
+// What a double-click on the control does. The controls that turn the device are also the
 // ones that drag the window and open the menu with the right button.
 enum class Turn { None, ToBack, ToFront };
 
