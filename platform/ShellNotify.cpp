@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
@@ -60,6 +61,37 @@ public:
 private:
     QElapsedTimer lastTrigger; // a single click that may still become a double-click
     QElapsedTimer lastPair;    // a double-click made of two Triggers
+};
+
+// Qt makes a second press of any button within the double-click time a double-click, and its
+// XEmbed icon drops those of the right and middle buttons: a quick second right click would
+// open no menu. Such a double-click goes back to the icon as the press it was.
+class RepeatedPressFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    static void install()
+    {
+        static QPointer<RepeatedPressFilter> installed;
+        if (!installed && QCoreApplication::instance()) {
+            installed = new RepeatedPressFilter(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(installed);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick || !watched->inherits("QSystemTrayIconSys"))
+            return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton)
+            return false;
+        QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
+                          click->globalPosition(), click->button(), click->buttons(), click->modifiers());
+        QCoreApplication::sendEvent(watched, &press);
+        return true;
+    }
 };
 
 using IconKey = std::pair<Handle, std::uint32_t>;
@@ -138,6 +170,7 @@ bool add(const IconKey& key, const NotifyIconData& data)
 {
     if (findIcon(key) || !Form::fromHandle(key.first))
         return false;
+    RepeatedPressFilter::install();
     auto tray = std::make_unique<TrayIcon>();
     // Owned by the application, so it goes before the application does.
     tray->icon = new QSystemTrayIcon(QCoreApplication::instance());
