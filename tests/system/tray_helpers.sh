@@ -1,0 +1,84 @@
+# shellcheck shell=bash
+# Helpers of the tray tests, sourced after harness.sh.
+#
+# device_shown                     Succeeds while a device window of the program is viewable.
+# tray_icon_alternates ICON        Succeeds if ICON shows two pictures by turns within two seconds.
+# tray_double_click ICON           Double-clicks ICON; TRAY_EVENT_MS is the clock just before the second click.
+# tray_menu_choose ICON KEY        Opens ICON's menu with a right click, presses KEY (an item's access key, or
+#                                  Escape) and waits for the menu to close; TRAY_EVENT_MS is the clock just before
+#                                  the key.
+# cue_duration_ms FILE             Prints how long the sound of a mono 16-bit 44100 Hz WAV file lasts.
+# burst_matches BURST CUE EVENT    Succeeds if the "start duration peak" BURST of the recording lasts as long as
+#                                  the CUE file and starts after EVENT (wall clock); prints its delay in ms.
+
+device_shown() {
+    local window
+    for window in $(zs_program_windows "Zorplet 2"); do
+        zs_is_viewable "$window" && return 0
+    done
+    return 1
+}
+
+tray__picture() {
+    zs_screenshot "$ZS_DIR/icon.png" "$1"
+    convert "$ZS_DIR/icon.png" rgba:- | md5sum | cut -d ' ' -f 1
+}
+
+tray_icon_alternates() {
+    local first second now i
+    first=$(tray__picture "$1")
+    for ((i = 0; i < 20; i++)); do
+        sleep 0.1
+        now=$(tray__picture "$1")
+        if [[ -z ${second:-} ]]; then
+            [[ $now == "$first" ]] || second=$now
+        elif [[ $now == "$first" ]]; then
+            return 0
+        elif [[ $now != "$second" ]]; then
+            echo "the icon showed a third picture" >&2
+            return 1
+        fi
+    done
+    return 1
+}
+
+tray_double_click() {
+    zs_click "$1" 1
+    TRAY_EVENT_MS=$(zs_now_ms)
+    xdotool click 1
+}
+
+tray__menu() {
+    local window
+    for window in $(zs_program_windows); do
+        ((window != TRAY__ICON)) || continue
+        [[ $(xdotool getwindowname "$window") != "Zorplet 2" ]] || continue
+        zs_is_viewable "$window" && echo "$window" && return 0
+    done
+    return 1
+}
+
+tray_menu_choose() {
+    TRAY__ICON=$1
+    zs_click "$1" 3
+    zs_wait_for 5 tray__menu > /dev/null || zs_fail "a right click on the icon opened no menu"
+    TRAY_EVENT_MS=$(zs_now_ms)
+    xdotool key "$2"
+    zs_wait_for 2 eval '! tray__menu > /dev/null' || zs_fail "the menu stayed open after the key $2"
+}
+
+cue_duration_ms() {
+    tail -c +45 "$1" > "$ZS_DIR/cue.raw"
+    local start duration peak
+    read -r start duration peak <<< "$(zs_sound_events "$ZS_DIR/cue.raw")"
+    echo "$duration"
+}
+
+burst_matches() {
+    local start duration peak expected delay
+    read -r start duration peak <<< "$1"
+    expected=$(cue_duration_ms "$2")
+    delay=$((ZS_RECORD_T0_MS + start - $3))
+    echo "$delay"
+    ((duration >= expected - 15 && duration <= expected + 15 && delay >= 0))
+}
