@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The device window under a window manager: centred, topmost from the start, cut to the outline, with presses
+# outside the outline reaching the window beneath; "Always On Top" from the face's menu takes it out of the
+# topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way.
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+zs_start_x
+zs_start_wm
+# A window beneath the device's top rows that logs the presses it gets.
+zs_spawn beneath xev -geometry 300x100+400+250 -event button
+beneath() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
+zs_wait_for 10 beneath > /dev/null || zs_fail "the window beneath did not show"
+read -r bx by _ <<< "$(zs_window_geometry "$(beneath)")"
+
+# With no tray on the screen the device shows itself.
+zs_start_program "$ZORPLET_BIN"
+device() {
+    local window
+    for window in $(zs_program_windows "Zorplet 2"); do
+        zs_is_viewable "$window" && echo "$window" && return 0
+    done
+    return 1
+}
+zs_wait_for 10 device > /dev/null || zs_fail "the device did not show"
+DEVICE=$(device)
+read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
+[[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
+
+above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
+not_above() { ! above; }
+zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
+
+# The outline as the X server holds it, before the window's edge cuts it.
+xwininfo -shape -id "$DEVICE" | grep -q 'Window shape extents:  137x170+5+24' ||
+    zs_fail "the shape's extents are not 137x170+5+24: $(xwininfo -shape -id "$DEVICE" | grep extents)"
+expected_rows="23
+24 70-76
+29 64-70 77-82
+31 61-68 79-85
+33 55-70 77-91
+34 53-93
+119 5-141
+120 5-141
+172 23-123
+193 65-81
+194"
+rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" 23 24 29 31 33 34 119 120 172 193 194)
+[[ $rows == "$expected_rows" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
+
+# Presses at the window's corner and in the loop's hole reach the window beneath; one on the face does not.
+# press_reaches_beneath X Y BUTTON: presses at X,Y on the screen and succeeds if the window beneath got it there.
+press_reaches_beneath() {
+    local before
+    before=$(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true)
+    xdotool mousemove --sync "$1" "$2" click "$3"
+    sleep 0.2
+    [[ $(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true) == $((before + 1)) ]] &&
+        tail -n 2 "$ZS_DIR/beneath.out" | grep -q "root:($1,$2)"
+}
+press_reaches_beneath $((x + 1)) $((y + 1)) 1 || zs_fail "a press at the window's corner did not reach the window beneath"
+press_reaches_beneath $((x + 74)) $((y + 31)) 1 || zs_fail "a press in the loop's hole did not reach the window beneath"
+press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "a press on the face went through to the window beneath"
+# Raising the window beneath by a press of its own leaves the topmost device above it.
+press_reaches_beneath $((bx + 5)) $((by + 5)) 1 || zs_fail "the window beneath took no press of its own"
+press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the raised window beneath came above the topmost device"
+
+# "Always On &Top" from the menu of a right press on the face, by its access key.
+menu_open() {
+    local window
+    for window in $(zs_program_windows); do
+        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
+    done
+    return 1
+}
+menu_closed() { ! menu_open; }
+choose_on_top() {
+    xdotool mousemove --sync $((x + 70)) $((y + 100)) click 3
+    zs_wait_for 5 menu_open || zs_fail "a right press on the face opened no menu"
+    xdotool key t
+    zs_wait_for 5 menu_closed || zs_fail "the menu stayed open"
+}
+unchanged() {
+    [[ $(device) == "$DEVICE" ]] || zs_fail "the device's window changed"
+    [[ $(zs_window_geometry "$DEVICE") == "$x $y $w $h" ]] || zs_fail "the device moved: $(zs_window_geometry "$DEVICE")"
+}
+choose_on_top
+zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On Top\""
+unchanged
+press_reaches_beneath $((bx + 5)) $((by + 5)) 1 || zs_fail "the window beneath took no press of its own"
+press_reaches_beneath $((x + 70)) $((y + 40)) 1 || zs_fail "the raised window beneath did not come above the device"
+choose_on_top
+zs_wait_for 5 above || zs_fail "the device did not become topmost again"
+unchanged
+press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the device did not come back above the window beneath"
+
+# Drags by the face from several grab points, in one jump released at once (outside the window as it was) or in
+# many quick steps; each ends with the window moved by exactly the pointer's way.
+drag() {
+    local gx=$1 gy=$2 dx=$3 dy=$4 steps=$5 moves=() i
+    read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
+    for ((i = 1; i <= steps; i++)); do
+        moves+=(mousemove $((x + gx + dx * i / steps)) $((y + gy + dy * i / steps)))
+    done
+    xdotool mousemove --sync $((x + gx)) $((y + gy)) mousedown 1 "${moves[@]}" mouseup 1
+    moved() { [[ $(zs_window_geometry "$DEVICE") == "$((x + dx)) $((y + dy)) $w $h" ]]; }
+    zs_wait_for 3 moved ||
+        zs_fail "a drag from $gx,$gy by $dx,$dy in $steps steps left the device at $(zs_window_geometry "$DEVICE")," \
+            "not at $((x + dx)) $((y + dy))"
+}
+drag 130 90 100 50 1
+drag 70 80 -150 -60 30
+drag 48 128 100 50 25
+drag 20 140 -60 120 40
+
+# A slow drag to the right: the window never steps back and keeps its row.
+read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
+moves=()
+for ((i = 1; i <= 120; i++)); do
+    moves+=(mousemove $((x + 70 + i)) $((y + 60)) sleep 0.01)
+done
+zs_spawn mover xdotool mousemove --sync $((x + 70)) $((y + 60)) mousedown 1 "${moves[@]}" mouseup 1
+last=$x
+samples=0
+while zs_running mover; do
+    read -r sx sy _ <<< "$(zs_window_geometry "$DEVICE")"
+    ((sy == y)) || zs_fail "the window went to row $sy during a drag along row $y"
+    ((sx >= last)) || zs_fail "the window stepped back from $last to $sx during a drag to the right"
+    last=$sx
+    samples=$((samples + 1))
+done
+((samples >= 10)) || zs_fail "only $samples looks at the window during the slow drag"
+zs_wait_exit mover 5 || zs_fail "xdotool did not end"
+settled() { [[ $(zs_window_geometry "$DEVICE") == "$((x + 120)) $y $w $h" ]]; }
+zs_wait_for 3 settled || zs_fail "the slow drag left the device at $(zs_window_geometry "$DEVICE")"
+zs_log "$samples looks at the window during the slow drag, last at x $last"
+
+# Nothing keeps the window on the screen: past the left and the bottom edge.
+read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
+drag 100 60 $((10 - 100 - x)) $((700 - y)) 10
+zs_log "every drag moved the device by the pointer's way"
