@@ -29,8 +29,9 @@
 #                                  arrive. ZS_RECORD_T0_MS is the wall clock of the first sample (within ~10 ms).
 # zs_record_stop                   Ends the recording.
 # zs_sound_events FILE [OPTIONS]   Prints one line "start_ms duration_ms peak" for each sound burst in FILE.
-# zs_watch_opens DIR               Logs every file opened under DIR, one path a line, into $ZS_OPENS_LOG; returns once
-#                                  the watches are set.
+# zs_watch_opens DIR               Logs every file opened under DIR; returns once the watches are set.
+# zs_opens                         Prints the paths opened since zs_watch_opens, one a line, in order. Closes are
+#                                  watched too, so that opening one file again and again is not merged into one.
 # zs_start_program BIN [ARGS...]   Starts the program under test with the test's display and sound server, on xcb,
 #                                  as NAME "program"; sets ZS_PROGRAM_PID and ZS_PROGRAM_START_MS (just before exec).
 # zs_copy_program                  Copies the program and its seven asset folders into $ZS_DIR/program, so a test
@@ -301,9 +302,12 @@ zs__watches_set() {
 }
 
 zs_watch_opens() {
-    ZS_OPENS_LOG=$ZS_DIR/opens.out
-    zs_spawn opens inotifywait -m -r -e open --format '%w%f' "$1"
+    zs_spawn opens inotifywait -m -r -e open -e close_nowrite --format '%e %w%f' "$1"
     zs_wait_for 10 zs__watches_set || zs_fail "inotifywait did not set its watches"
+}
+
+zs_opens() {
+    sed -n 's/^OPEN //p' "$ZS_DIR/opens.out"
 }
 
 zs_start_program() {

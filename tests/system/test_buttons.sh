@@ -21,8 +21,8 @@ zs_screenshot "$ZS_DIR/screen.png"
 device_shows images/icon0.gif 40 53 || zs_fail "the first menu icon is not lit after the key's release"
 device_shows buttons/yellow0.gif 40 137 || zs_fail "button A does not show its released picture"
 
-pressed=$(grep -c '/buttons/yellow1.gif$' "$ZS_OPENS_LOG" || true)
-released=$(grep -c '/buttons/yellow0.gif$' "$ZS_OPENS_LOG" || true)
+pressed=$(zs_opens | grep -c '/buttons/yellow1.gif$' || true)
+released=$(zs_opens | grep -c '/buttons/yellow0.gif$' || true)
 ((pressed == 1 && released == 1)) ||
     zs_fail "the held key read the pressed picture $pressed times and the released one $released times"
 zs_record_stop

@@ -56,7 +56,7 @@ mkdir -p "$ZS_DIR/watched/inner"
 echo egg > "$ZS_DIR/watched/inner/file"
 zs_watch_opens "$ZS_DIR/watched"
 opened() {
-    grep -qx "$ZS_DIR/watched/inner/file" "$ZS_OPENS_LOG"
+    zs_opens | grep -qx "$ZS_DIR/watched/inner/file"
 }
 opened && zs_fail "the open log lists a file before it was opened"
 read -r _ < "$ZS_DIR/watched/inner/file"
