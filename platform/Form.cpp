@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/App.h"
 #include "platform/Fatal.h"
 #include "platform/InputCodes.h"
 #include "platform/Journal.h"
@@ -41,11 +42,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { form.released(event); }
     void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
     void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
+    // Once its window is unloaded the program has nothing left to show: it ends.
     void closeEvent(QCloseEvent* event) override
     {
-        if (form.Unload && !ending())
+        if (ending())
+            return;
+        if (form.Unload)
             form.Unload();
         event->accept();
+        End();
     }
 
 private:
@@ -68,6 +73,8 @@ Form::Form(const QString& caption, float widthTwips, float heightTwips, QColor b
     , widthTwips(widthTwips)
     , heightTwips(heightTwips)
     , backColor(backColor)
+    , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
+           [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
 {
     native->setWindowTitle(caption);
     native->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
@@ -188,6 +195,7 @@ QPointF Form::pointer(const QMouseEvent* event) const
 
 void Form::pressed(QMouseEvent* event)
 {
+    keys.flush();
     if (ending())
         return;
     // The first button down picks the control that keeps the mouse until every button is up.
@@ -201,6 +209,7 @@ void Form::pressed(QMouseEvent* event)
 
 void Form::doubleClicked(QMouseEvent* event)
 {
+    keys.flush();
     if (ending())
         return;
     PictureControl* target = controlAt(event->position());
@@ -240,6 +249,7 @@ void Form::moved(QMouseEvent* event)
 
 void Form::released(QMouseEvent* event)
 {
+    keys.flush();
     if (ending())
         return;
     PictureControl* target = captured;
@@ -251,21 +261,22 @@ void Form::released(QMouseEvent* event)
     }
 }
 
-void Form::keyPressed(QKeyEvent* event)
+void Form::keyPressed(QKeyEvent* event) { keys.pressed(*event); }
+
+void Form::keyReleased(QKeyEvent* event) { keys.released(*event); }
+
+void Form::keyDown(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    const int code = virtualKeyCode(event->key());
-    if (ending() || code == 0 || !KeyDown)
-        return;
-    KeyDown(code, shiftState(event->modifiers()));
+    const int code = virtualKeyCode(qtKey);
+    if (!ending() && code != 0 && KeyDown)
+        KeyDown(code, shiftState(modifiers));
 }
 
-void Form::keyReleased(QKeyEvent* event)
+void Form::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    // A held key repeats as release/press pairs: only the real release counts.
-    const int code = virtualKeyCode(event->key());
-    if (ending() || event->isAutoRepeat() || code == 0 || !KeyUp)
-        return;
-    KeyUp(code, shiftState(event->modifiers()));
+    const int code = virtualKeyCode(qtKey);
+    if (!ending() && code != 0 && KeyUp)
+        KeyUp(code, shiftState(modifiers));
 }
 
 void Form::updateCursor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Handles.h"
+#include "platform/KeyRepeatFilter.h"
 #include "platform/Picture.h"
 #include "platform/PictureControl.h"
 
@@ -84,6 +85,8 @@ private:
     void released(QMouseEvent* event);
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
+    void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
+    void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor();
 
     std::unique_ptr<FormWindow> native;
@@ -94,6 +97,7 @@ private:
     std::vector<std::unique_ptr<PictureControl>> stack;
     Picture windowIcon;
     PictureControl* captured = nullptr;
+    KeyRepeatFilter keys;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/App.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
+#include "platform/KeyRepeatFilter.h"
 #include "platform/ShellNotify.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ public:
         for (const char* name : AssetFolders)
             copyTree(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + name, path(QString::fromLatin1(name)));
         platform::setProgramDirectoryForTesting(folder.path());
+        platform::KeyRepeatFilter::setDelayForTesting(0);
         platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });
         platform::setEndHandlerForTesting([this] { ++ends; });
         // The device runs on a desktop with a notification area unless a test says otherwise.

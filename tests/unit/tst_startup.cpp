@@ -220,8 +220,10 @@ void StartupTest::unloadStopsTheHeartbeat()
     const qsizetype from = fixture.journal.entries.size();
     device.window()->close();
     QCOMPARE(device.Timer1.interval(), 0);
-    QCOMPARE(fixture.entries(from).last(), QStringLiteral("Timer1.Interval 0"));
-    QCOMPARE(fixture.ends, 0);
+    // The unload sequence runs, then the program ends with its window.
+    QCOMPARE(fixture.entries(from).mid(fixture.entries(from).size() - 2),
+             QStringList({"Timer1.Interval 0", "End"}));
+    QCOMPARE(fixture.ends, 1);
 }
 
 void StartupTest::brokenPictureEndsTheStart_data()

@@ -437,8 +437,9 @@ void TrayTest::windowCloseRunsTheUnloadSequence()
 
     device.window()->close();
 
-    QCOMPARE(trayAndMenuEntries(fixture, from), (QStringList{trayEntry(2, record), "Timer1.Interval 0"}));
-    QCOMPARE(fixture.ends, 0);
+    // With its window gone the program ends.
+    QCOMPARE(trayAndMenuEntries(fixture, from), (QStringList{trayEntry(2, record), "Timer1.Interval 0", "End"}));
+    QCOMPARE(fixture.ends, 1);
     QVERIFY(!trayIconOf(device));
 }
 
