@@ -51,6 +51,7 @@ Form1::Form1()
     routeDragEvents();
     mPopupOnTop.Click = [this] { mPopupOnTop_Click(); };
     connectTrayAndMenu();
+    mPopupAbout.Click = [this] { mPopupAbout_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Unload = [this] { Form_Unload(); };
 }

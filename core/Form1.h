@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/AboutWindow.h"
 #include "core/DeviceState.h"
 #include "platform/Form.h"
 #include "platform/MenuItem.h"
@@ -108,6 +109,9 @@ private:
     void mPopupClose_Click();
     void ShowDevice();
 
+    // The About window.
+    void mPopupAbout_Click();
+
     // Shaped window, dragging and topmost.
     void mPopupOnTop_Click();
     void routeDragEvents();
@@ -119,4 +123,5 @@ private:
     std::array<platform::PictureControl*, 2> tempChars{};
     std::array<platform::PictureControl*, 2> tempIcons{};
     std::array<platform::MenuItem*, 6> colorItems{};
+    AboutWindow aboutWindow;
 };
