@@ -31,10 +31,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        form.paint(painter);
+        form.paint(painter, event->rect());
     }
     void mousePressEvent(QMouseEvent* event) override { form.pressed(event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { form.doubleClicked(event); }
@@ -160,13 +160,17 @@ PictureControl* Form::controlAt(QPointF position) const
     return nullptr;
 }
 
-void Form::paint(QPainter& painter) const
+// Only the controls that meet the area to repaint are drawn; the painter clips the rest.
+void Form::paint(QPainter& painter, const QRect& area) const
 {
-    painter.fillRect(native->rect(), backColor);
+    painter.fillRect(area, backColor);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         const PictureControl& control = **it;
-        if (control.visible() && !control.picture().isNull())
-            painter.drawImage(control.pixelRect().topLeft(), control.picture().image());
+        if (!control.visible() || control.picture().isNull())
+            continue;
+        const QRect place = control.pixelRect();
+        if (place.intersects(area))
+            painter.drawImage(place.topLeft(), control.picture().image());
     }
 }
 

@@ -78,7 +78,7 @@ private:
 
     PictureControl* controlAt(QPointF position) const;
     QPointF pointer(const QMouseEvent* event) const;
-    void paint(QPainter& painter) const;
+    void paint(QPainter& painter, const QRect& area) const;
     void pressed(QMouseEvent* event);
     void doubleClicked(QMouseEvent* event);
     void moved(QMouseEvent* event);

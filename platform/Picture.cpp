@@ -29,16 +29,18 @@ std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
     return table;
 }
 
+// Opening the file comes first: only a file that cannot be opened is looked at for the reason.
 QString readFile(const QString& path, QByteArray& bytes)
 {
-    QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("File not found");
-    if (info.isDir())
-        return QStringLiteral("A folder stands where the file should be");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return QStringLiteral("File not found");
+        if (info.isDir())
+            return QStringLiteral("A folder stands where the file should be");
         return file.errorString();
+    }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
@@ -94,7 +96,8 @@ Picture Picture::fromHandle(Handle handle)
 
 Picture LoadPicture(const QString& path)
 {
-    Journal::write(QStringLiteral("LoadPicture ") + path);
+    if (Journal::installed())
+        Journal::write(QStringLiteral("LoadPicture ") + path);
 
     QByteArray bytes;
     QString error = readFile(path, bytes);

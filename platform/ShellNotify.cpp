@@ -207,7 +207,8 @@ bool remove(const IconKey& key)
 
 bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
 {
-    Journal::write(QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)));
+    if (Journal::installed())
+        Journal::write(QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)));
     if (!data || data->cbSize != sizeof *data)
         return false;
     const IconKey key{data->hWnd, data->uID};
