@@ -1,0 +1,173 @@
+#include "bench/device/DeviceRig.h"
+
+#include "face/AssetFiles.h"
+#include "face/AssetPath.h"
+#include "face/ColorSchemes.h"
+#include "platform/GifDecoder.h"
+#include "platform/ShellNotify.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <stdexcept>
+
+namespace {
+
+// The device as it runs on a desktop with a notification area, so the load sequence ends hidden in the tray.
+void assumeNotificationArea() { platform::setNotificationAreaForTesting(true); }
+
+void click(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+} // namespace
+
+class DeviceRig::PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& count)
+        : count(count)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    int& count;
+};
+
+DeviceRig::DeviceRig()
+{
+    assumeNotificationArea();
+    form = std::make_unique<Form1>();
+    form->Form_Load();
+    // Sound cues have a benchmark of their own (bench/sound_latency.sh); here only pictures and paints count.
+    form->mPopupSound.setChecked(platform::False);
+    // The benchmarks run the ticks themselves.
+    form->Timer1.setInterval(0);
+    counter = std::make_unique<PaintCounter>(paintCount);
+    form->window()->installEventFilter(counter.get());
+    form->setVisible(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (paintCount == 0 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    const int before = paintCount;
+    pressAndRelease();
+    if (paintCount == before)
+        throw std::runtime_error("a press and release of button B did not repaint the window");
+}
+
+DeviceRig::~DeviceRig()
+{
+    form->window()->removeEventFilter(counter.get());
+    form->Form_Unload();
+    form.reset();
+    platform::setNotificationAreaForTesting({});
+}
+
+void DeviceRig::pressAndRelease()
+{
+    QWidget* window = form->window();
+    const QPoint at = form->ButtonB.pixelRect().center();
+    click(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    click(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    flushRepaint();
+}
+
+void DeviceRig::tick()
+{
+    form->Timer1_Timer();
+    flushRepaint();
+}
+
+void DeviceRig::changeScheme(int number)
+{
+    form->mColor(number).Click();
+    flushRepaint();
+}
+
+// The window system's next look at the event queue: the update request that the changes posted is delivered.
+void DeviceRig::flushRepaint() { QCoreApplication::sendPostedEvents(); }
+
+void DeviceRig::bareRepaintCharacter() { form->window()->repaint(form->ZorpChar.pixelRect()); }
+
+QStringList DeviceRig::pressFiles() const
+{
+    return {AssetPath(AssetFiles::buttonPressed(form->state.ButtonSkin)),
+            AssetPath(AssetFiles::buttonReleased(form->state.ButtonSkin))};
+}
+
+QStringList DeviceRig::schemeFiles(int number)
+{
+    const ColorScheme& scheme = ColorSchemes.at(number - 1);
+    const QString button = AssetPath(AssetFiles::buttonReleased(QLatin1String(scheme.button)));
+    return {AssetPath(AssetFiles::front(QLatin1String(scheme.front))),
+            AssetPath(AssetFiles::back(QLatin1String(scheme.back))), button, button, button};
+}
+
+QStringList DeviceRig::loadFiles()
+{
+    const ColorScheme& scheme = DefaultScheme;
+    const QString button = AssetPath(AssetFiles::buttonReleased(QLatin1String(scheme.button)));
+    QStringList files{AssetPath(AssetFiles::front(QLatin1String(scheme.front))),
+                      AssetPath(AssetFiles::back(QLatin1String(scheme.back))),
+                      AssetPath(AssetFiles::screen),
+                      button,
+                      button,
+                      button,
+                      AssetPath(AssetFiles::resetReleased),
+                      AssetPath(AssetFiles::characterFrame[0]),
+                      AssetPath(AssetFiles::characterFrame[1]),
+                      AssetPath(AssetFiles::iconFrame[0]),
+                      AssetPath(AssetFiles::iconFrame[1]),
+                      AssetPath(AssetFiles::attentionIcon)};
+    for (int index = 0; index <= 6; ++index)
+        files << AssetPath(AssetFiles::menuIcon(index));
+    return files;
+}
+
+bool DeviceRig::bareDecode(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (platform::looksLikeGif(bytes)) {
+        QString error;
+        return !platform::decodeGif(bytes, error).isNull();
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    bool decoded = false;
+    do {
+        decoded = !reader.read().isNull();
+    } while (decoded && reader.jumpToNextImage());
+    return decoded;
+}
+
+void LoadRig::create()
+{
+    assumeNotificationArea();
+    form = std::make_unique<Form1>();
+}
+
+void LoadRig::destroy()
+{
+    form->Form_Unload();
+    form.reset();
+}
