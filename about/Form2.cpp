@@ -20,6 +20,18 @@ using platform::twipsToPixels;
 
 namespace {
 
+// The boxes were laid out for a narrower dialog font than most desktops have: a line that
+// would be cut off is set in a slightly smaller size of the same font instead.
+void fitTextToBox(QLabel& label)
+{
+    constexpr qreal smallest = 6.0;
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() && font.pointSizeF() - 0.5 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != label.font())
+        label.setFont(font);
+}
+
 QString controlName(const char* name, int index)
 {
     const QString plain = QString::fromLatin1(name);
@@ -135,6 +147,7 @@ void Form2::addControl(const AboutControlDesign& design)
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setForeground(*label, QPalette::WindowText, design.color);
+        fitTextToBox(*label);
         break;
     }
     case AboutKind::Line: {

@@ -210,7 +210,12 @@ void AboutTest::labelsTakeTheDefaults()
                                 &about.Label3,   &about.lblDescription(0), &about.lblDescription(1)};
     for (QLabel* label : labels) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
-        QVERIFY2(!label->testAttribute(Qt::WA_SetFont), qPrintable(label->objectName()));
+        // The dialog's own font, at most set a little smaller so that the whole line shows.
+        QCOMPARE(label->font().family(), about.font().family());
+        QVERIFY2(label->font().pointSizeF() <= about.font().pointSizeF(), qPrintable(label->objectName()));
+        QVERIFY2(label->font().pointSizeF() == about.font().pointSizeF()
+                     || QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName()));
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(!label->wordWrap());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
