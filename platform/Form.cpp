@@ -148,7 +148,9 @@ void Form::controlsChanged(const QRect& area)
 {
     if (!area.isEmpty())
         native->update(area);
-    updateCursor();
+    // Asking where the pointer is costs a round trip to the display: only when it is over us.
+    if (native->underMouse())
+        updateCursor(native->mapFromGlobal(QCursor::pos()));
 }
 
 PictureControl* Form::controlAt(QPointF position) const
@@ -237,7 +239,7 @@ void Form::moved(QMouseEvent* event)
         }
         return;
     }
-    updateCursor();
+    updateCursor(event->position());
     if (!native->rect().contains(event->position().toPoint()))
         return;
     if (PictureControl* over = controlAt(event->position())) {
@@ -283,11 +285,11 @@ void Form::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
         KeyUp(code, shiftState(modifiers));
 }
 
-void Form::updateCursor()
+void Form::updateCursor(QPointF position)
 {
     if (captured)
         return;
-    const PictureControl* over = controlAt(native->mapFromGlobal(QCursor::pos()));
+    const PictureControl* over = controlAt(position);
     if (over && over->cursor())
         native->setCursor(*over->cursor());
     else

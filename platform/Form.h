@@ -87,7 +87,7 @@ private:
     void keyReleased(QKeyEvent* event);
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
-    void updateCursor();
+    void updateCursor(QPointF position);
 
     std::unique_ptr<FormWindow> native;
     Handle handle;

@@ -1,20 +1,22 @@
 #include "core/Form1.h"
 
+#include "face/ControlTable.h"
 #include "platform/App.h"
 #include "platform/PopupMenu.h"
 
 using platform::False;
 using platform::True;
 
+// The controls that turn the device on a double-click are the face: they drag the window.
 void Form1::routeDragEvents()
 {
-    std::vector<platform::PictureControl*> face{&FrontView, &BackView, &ZorpScr, &ZorpChar, &AttendIcon};
-    for (int index = 0; index < 7; ++index)
-        face.push_back(&ZorpIcon(index));
-    for (platform::PictureControl* control : face) {
-        control->MouseDown = [this](int button, int, float x, float y) { BeginDrag(button, x, y); };
-        control->MouseMove = [this](int button, int, float x, float y) { DragMove(button, x, y); };
-        control->MouseUp = [this](int button, int, float, float) { EndDrag(button); };
+    for (const ControlDesign& design : Form1Controls) {
+        if (design.turn == Turn::None)
+            continue;
+        platform::PictureControl& face = control(design.name, design.index);
+        face.MouseDown = [this](int button, int, float x, float y) { BeginDrag(button, x, y); };
+        face.MouseMove = [this](int button, int, float x, float y) { DragMove(button, x, y); };
+        face.MouseUp = [this](int button, int, float, float) { EndDrag(button); };
     }
 }
 

@@ -1,6 +1,9 @@
 // What a user sees of the device right after start: a grab of the real window, compared with
 // the pictures it is made of.
 #include "DeviceFixture.h"
+#include "UserEvents.h"
+
+#include "face/StoredImages.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -26,6 +29,8 @@ class FaceTest : public QObject {
 private slots:
     void frontShowsScreenCharacterAndButtons();
     void backColourShowsInTheOutlinesTwoLowestRows();
+    void pointerOverTheFace_data();
+    void pointerOverTheFace();
 };
 
 void FaceTest::frontShowsScreenCharacterAndButtons()
@@ -88,6 +93,43 @@ void FaceTest::backColourShowsInTheOutlinesTwoLowestRows()
     for (int y : {171, 172})
         for (int x = 50; x <= 90; ++x)
             QCOMPARE(colour(grab.pixel(x, y)), QStringLiteral("#800000"));
+}
+
+void FaceTest::pointerOverTheFace_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("pointer");
+    QTest::newRow("front: button A") << false << QPoint(48, 145) << "hand";
+    QTest::newRow("front: transparent corner of button B") << false << QPoint(62, 142) << "hand";
+    QTest::newRow("front: button C") << false << QPoint(92, 145) << "hand";
+    QTest::newRow("front: the screen") << false << QPoint(70, 85) << "arrow";
+    QTest::newRow("front: the shell") << false << QPoint(20, 120) << "arrow";
+    QTest::newRow("back: where button A lies") << true << QPoint(48, 145) << "arrow";
+    QTest::newRow("back: the reset button") << true << QPoint(22, 69) << "pen";
+    QTest::newRow("back: the back") << true << QPoint(70, 120) << "arrow";
+}
+
+void FaceTest::pointerOverTheFace()
+{
+    QFETCH(bool, back);
+    QFETCH(QPoint, at);
+    QFETCH(QString, pointer);
+    DeviceFixture fixture;
+    Form1& device = fixture.start();
+    if (back)
+        device.mPopupSide.Click();
+    UserEvents(device.window()).move(at);
+    const QCursor shown = device.window()->cursor();
+    if (pointer == "arrow") {
+        QCOMPARE(shown.shape(), Qt::ArrowCursor);
+        return;
+    }
+    const QCursor expected = pointer == "hand" ? HandCursor() : PenCursor();
+    QCOMPARE(shown.shape(), Qt::BitmapCursor);
+    QCOMPARE(shown.hotSpot(), QPoint(0, 0));
+    QCOMPARE(shown.bitmap().toImage(), expected.bitmap().toImage());
+    QCOMPARE(shown.mask().toImage(), expected.mask().toImage());
 }
 
 QTEST_MAIN(FaceTest)
