@@ -57,19 +57,6 @@ for ((run = 0; run < 10; run++)); do
 done
 record "exec_to_tray $(median < "$ZS_DIR/exec.ours") $(median < "$ZS_DIR/exec.minimal") ms 1.3"
 
-# The tray icon window of the process PID.
-tray_icon_of() {
-    local line
-    while read -r line; do
-        [[ -n $line ]] || continue
-        if xprop -id "${line%% *}" _NET_WM_PID | grep -q "= $1\$"; then
-            echo "${line%% *}"
-            return 0
-        fi
-    done <<< "$(zs_tray_icons)"
-    return 1
-}
-
 shown() {
     [[ -n $(xdotool search --onlyvisible --pid "$1" 2> /dev/null) ]]
 }
@@ -77,8 +64,8 @@ shown() {
 # A double-click on the tray icon shows both tray programs' windows.
 show_from_tray() {
     local pid=$1 icon
-    zs_wait_for 20 tray_icon_of "$pid" > /dev/null || zs_fail "PID $pid put no icon in the tray"
-    icon=$(tray_icon_of "$pid")
+    zs_wait_for 20 zs_tray_icon_of "$pid" > /dev/null || zs_fail "PID $pid put no icon in the tray"
+    read -r icon _ <<< "$(zs_tray_icon_of "$pid")"
     zs_click "$icon" 1 2
     zs_wait_for 10 shown "$pid" || zs_fail "PID $pid did not show its window"
 }

@@ -40,7 +40,8 @@
 # zs_stop_program [SECONDS]        zs_stop for the program; its status in ZS_PROGRAM_STATUS.
 # zs_tray_icons                    Prints "WINDOW X Y WIDTH HEIGHT" (root coordinates) for each viewable client
 #                                  embedded in trayer.
-# zs_program_tray_icon             Prints that line for the program's icon; status 1 while it has none.
+# zs_tray_icon_of PID              Prints that line for the icon of process PID; status 1 while it has none.
+# zs_program_tray_icon             The same for the program's icon.
 # zs_program_windows [NAME]        Prints the program's windows (by _NET_WM_PID), only those called NAME if given.
 # zs_window_geometry WINDOW        Prints "X Y WIDTH HEIGHT" of WINDOW in root coordinates.
 # zs_is_viewable WINDOW            Succeeds if WINDOW is mapped and all its ancestors are.
@@ -361,16 +362,20 @@ zs_tray_icons() {
     done
 }
 
-zs_program_tray_icon() {
+zs_tray_icon_of() {
     local line
     while read -r line; do
         [[ -n $line ]] || continue
-        if xprop -id "${line%% *}" _NET_WM_PID | grep -q "= $ZS_PROGRAM_PID\$"; then
+        if xprop -id "${line%% *}" _NET_WM_PID | grep -q "= $1\$"; then
             echo "$line"
             return 0
         fi
     done <<< "$(zs_tray_icons)"
     return 1
+}
+
+zs_program_tray_icon() {
+    zs_tray_icon_of "$ZS_PROGRAM_PID"
 }
 
 zs_program_windows() {

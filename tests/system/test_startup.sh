@@ -2,17 +2,10 @@
 # Start-up of the real program: it comes up with no device window on the screen and keeps
 # running; with a picture missing it tells the user which file, and ends with a failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 
 zs_start_desktop
 zs_copy_program
-
-device_shown() {
-    local window
-    for window in $(zs_program_windows "Zorplet 2"); do
-        zs_is_viewable "$window" && return 0
-    done
-    return 1
-}
 
 zs_start_program "$ZS_COPY"
 zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "the program put no icon in the tray"

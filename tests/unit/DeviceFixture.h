@@ -75,6 +75,17 @@ public:
         return result;
     }
 
+    // The pictures read and the cues played from `from` on, by file name without its ending:
+    // "yellow1 beep".
+    QString readsAndCues(qsizetype from) const
+    {
+        QStringList names;
+        for (const QString& entry : entries(from))
+            if (entry.startsWith(QLatin1String("LoadPicture ")) || entry.startsWith(QLatin1String("sndPlaySoundA ")))
+                names << entry.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        return names.join(QLatin1Char(' '));
+    }
+
     QStringList entriesStartingWith(const QString& prefix, qsizetype from = 0) const
     {
         return entries(from).filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));

@@ -67,18 +67,6 @@ QString describe(const Form1& device)
         .arg(pressed(device.ButtonC));
 }
 
-// The files read and the cues played, in order: "yellow1 beep".
-QString reads(const DeviceFixture& fixture, qsizetype from)
-{
-    QStringList names;
-    for (const QString& entry : fixture.entries(from)) {
-        if (entry.startsWith(QLatin1String("LoadPicture ")) || entry.startsWith(QLatin1String("sndPlaySoundA "))) {
-            const QString path = entry.section(QLatin1Char(' '), 1, 1);
-            names << path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-        }
-    }
-    return names.join(QLatin1Char(' '));
-}
 
 using Steps = QList<QPair<QString, QString>>;
 
@@ -249,7 +237,7 @@ void ButtonsTest::sequences()
     for (const auto& [step, expected] : steps) {
         const qsizetype from = fixture.journal.entries.size();
         perform(device, user, step);
-        const QString seen = describe(device) + QStringLiteral(" | ") + reads(fixture, from);
+        const QString seen = describe(device) + QStringLiteral(" | ") + fixture.readsAndCues(from);
         QVERIFY2(seen == expected, qPrintable(QStringLiteral("after \"%1\":\n   seen     %2\n   expected %3").arg(step, seen, expected)));
     }
 }

@@ -6,16 +6,6 @@
 
 namespace {
 
-// The cues played and the pictures read from `from` on, by file name: "turn reset0 reset".
-QString reads(const DeviceFixture& fixture, qsizetype from)
-{
-    QStringList names;
-    for (const QString& entry : fixture.entries(from))
-        if (entry.startsWith(QLatin1String("LoadPicture ")) || entry.startsWith(QLatin1String("sndPlaySoundA ")))
-            names << entry.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-    return names.join(QLatin1Char(' '));
-}
-
 QString face(const Form1& device)
 {
     return QStringLiteral("%1 %2 back %3 char %4 reset %5")
@@ -56,11 +46,11 @@ void FacesTest::turningTwiceThroughTheMenu()
     qsizetype from = fixture.journal.entries.size();
     device.mPopupSide.Click();
     QCOMPARE(face(device), back);
-    QCOMPARE(reads(fixture, from), QStringLiteral("turn"));
+    QCOMPARE(fixture.readsAndCues(from), QStringLiteral("turn"));
     from = fixture.journal.entries.size();
     device.mPopupSide.Click();
     QCOMPARE(face(device), front);
-    QCOMPARE(reads(fixture, from), QStringLiteral("turn"));
+    QCOMPARE(fixture.readsAndCues(from), QStringLiteral("turn"));
 }
 
 void FacesTest::turningIsSilentWithTheSoundOff()
@@ -76,7 +66,7 @@ void FacesTest::turningIsSilentWithTheSoundOff()
     user.release(QPoint(22, 69));
     device.mPopupSide.Click();
     QCOMPARE(face(device), front);
-    QCOMPARE(reads(fixture, from), QStringLiteral("reset1 reset0"));
+    QCOMPARE(fixture.readsAndCues(from), QStringLiteral("reset1 reset0"));
 }
 
 void FacesTest::doubleClickRoutes_data()
@@ -156,7 +146,7 @@ void FacesTest::doubleClicksOnTheFace()
     const QString before = face(device);
     const qsizetype from = fixture.journal.entries.size();
     user.doubleClick(at);
-    const QString cues = reads(fixture, from);
+    const QString cues = fixture.readsAndCues(from);
     if (turns) {
         QCOMPARE(face(device), fromBack ? front : back);
         QCOMPARE(cues, QStringLiteral("turn"));
@@ -190,13 +180,13 @@ void FacesTest::resetButton()
 
     qsizetype from = fixture.journal.entries.size();
     user.press(QPoint(22, 69), button);
-    QCOMPARE(reads(fixture, from), afterPress);
+    QCOMPARE(fixture.readsAndCues(from), afterPress);
     QCOMPARE(device.ResetButton.picture().path().endsWith(QLatin1String("reset1.gif")), !afterPress.isEmpty());
     QCOMPARE(fixture.entriesStartingWith("PopupMenu", from), QStringList());
 
     from = fixture.journal.entries.size();
     user.release(QPoint(22, 69), button);
-    QCOMPARE(reads(fixture, from), afterRelease);
+    QCOMPARE(fixture.readsAndCues(from), afterRelease);
     QVERIFY(device.ResetButton.picture().path().endsWith(QLatin1String("reset0.gif")));
     if (afterPress.isEmpty())
         QCOMPARE(device.ResetButton.picture(), released);
@@ -270,7 +260,7 @@ void FacesTest::keysAreIgnoredOnTheBack()
     user.keyDown(Qt::Key_Down);
     user.keyUp(Qt::Key_Down);
     user.keyDown(Qt::Key_Left);
-    QCOMPARE(reads(fixture, from), QString());
+    QCOMPARE(fixture.readsAndCues(from), QString());
     device.mPopupSide.Click();
     // Right stayed held through the turn: its button still shows pressed, and its release acts.
     QVERIFY(device.ButtonC.picture().path().endsWith(QLatin1String("yellow1.gif")));
@@ -286,7 +276,7 @@ void FacesTest::theMenuTurnsAHiddenDevice()
     QVERIFY(!device.visible());
     const qsizetype from = fixture.journal.entries.size();
     device.mPopupSide.Click();
-    QCOMPARE(reads(fixture, from), QStringLiteral("turn"));
+    QCOMPARE(fixture.readsAndCues(from), QStringLiteral("turn"));
     QCOMPARE(face(device), back);
     QVERIFY(!device.visible());
 }
