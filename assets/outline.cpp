@@ -1,6 +1,7 @@
 #include "outline.h"
 
 #include "layout.h"
+#include "shell/Outline.h"
 
 namespace outline {
 
@@ -12,7 +13,7 @@ bool inEllipseAt(double x, double y, int left, int top, int right, int bottom)
     const double ry = (bottom - top) / 2.0;
     const double dx = (x - (left + rx)) / rx;
     const double dy = (y - (top + ry)) / ry;
-    return dx * dx + dy * dy < 1.0;
+    return dx * dx + dy * dy <= 1.0;
 }
 
 } // namespace
@@ -22,11 +23,22 @@ bool inEllipse(int x, int y, int left, int top, int right, int bottom)
     return inEllipseAt(x + 0.5, y + 0.5, left, top, right, bottom);
 }
 
+// The same parts, joined in the same order, as the program's window outline.
 bool inDevice(double x, double y)
 {
-    const bool egg = (y < 120 && inEllipseAt(x, y, 5, 30, 142, 220)) || inEllipseAt(x, y, 5, 60, 142, 194);
-    const bool loop = inEllipseAt(x, y, 63, 24, 84, 40);
-    return (egg || loop) && !inEllipseAt(x, y, 69, 29, 79, 34);
+    bool inside = false;
+    for (const OutlinePart& part : Form1Outline) {
+        const bool inPart = part.kind == OutlinePart::Ellipse
+            ? inEllipseAt(x, y, part.left, part.top, part.right, part.bottom)
+            : x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+        if (&part == &Form1Outline.front())
+            inside = inPart;
+        else if (part.mode == platform::RGN_OR)
+            inside = inside || inPart;
+        else if (part.mode == platform::RGN_DIFF)
+            inside = inside && !inPart;
+    }
+    return inside;
 }
 
 bool inWindow(int x, int y)
