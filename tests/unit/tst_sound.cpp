@@ -23,23 +23,23 @@ namespace {
 
 constexpr unsigned cueFlags = platform::SND_ASYNC | platform::SND_NODEFAULT;
 
-struct WavSpec {
+struct WavLayout {
     int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     int channels = 1;
     int sampleRate = 44100;
 };
 
 // Writes interleaved samples in [-1, 1] (float files keep anything) through libsndfile.
-bool writeSound(const QString& path, const WavSpec& spec, const std::vector<double>& samples)
+bool writeSound(const QString& path, const WavLayout& layout, const std::vector<double>& samples)
 {
     SF_INFO info {};
-    info.format = spec.format;
-    info.channels = spec.channels;
-    info.samplerate = spec.sampleRate;
+    info.format = layout.format;
+    info.channels = layout.channels;
+    info.samplerate = layout.sampleRate;
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
-    const sf_count_t frames = sf_count_t(samples.size()) / spec.channels;
+    const sf_count_t frames = sf_count_t(samples.size()) / layout.channels;
     const bool written = sf_writef_double(file, samples.data(), frames) == frames;
     return sf_close(file) == 0 && written;
 }
