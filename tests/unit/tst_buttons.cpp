@@ -68,6 +68,26 @@ QString describe(const Form1& device)
 }
 
 
+// The promises the cursor keeps after every event: empty when they hold.
+QString brokenInvariant(const Form1& device)
+{
+    const DeviceState& state = device.state;
+    int visible = 0;
+    for (int i = 0; i < 7; ++i)
+        visible += device.ZorpIcon(i).visible();
+    if (visible > 1)
+        return QStringLiteral("more than one menu icon shows");
+    if (state.CursorTicks > 0
+        && (state.CursorPos != state.LitIcon || state.CursorPos < 0 || state.CursorPos > 6
+            || !device.ZorpIcon(state.LitIcon).visible()))
+        return QStringLiteral("a time-out runs without its icon lit");
+    if (state.CursorPos == 7 && (visible > 0 || state.CursorTicks != 0))
+        return QStringLiteral("no selection, yet an icon shows or a time-out runs");
+    if (device.AttendIcon.visible())
+        return QStringLiteral("the attention icon shows");
+    return {};
+}
+
 using Steps = QList<QPair<QString, QString>>;
 
 } // namespace
@@ -239,6 +259,8 @@ void ButtonsTest::sequences()
         perform(device, user, step);
         const QString seen = describe(device) + QStringLiteral(" | ") + fixture.readsAndCues(from);
         QVERIFY2(seen == expected, qPrintable(QStringLiteral("after \"%1\":\n   seen     %2\n   expected %3").arg(step, seen, expected)));
+        const QString broken = brokenInvariant(device);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(step, broken)));
     }
 }
 
