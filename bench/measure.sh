@@ -43,9 +43,11 @@ instructions() {
         ./device_instructions "$1" "$2" > /dev/null 2>&1)
     awk -v count="$2" '$1 == "totals:" { printf "%.0f\n", $2 / count }' "$out"
 }
-zs_log "callgrind: 100 ticks, 50 presses"
+zs_log "callgrind: 100 ticks, 50 presses, 20 scheme changes and the bare decodes of 20"
 tick_instructions=$(instructions tick 100)
 press_instructions=$(instructions press 50)
+scheme_instructions=$(instructions scheme 20)
+scheme_decode_instructions=$(instructions scheme-decodes 20)
 
 # --- The whole programs under Xvfb, openbox, trayer and PulseAudio.
 zs_start_desktop
@@ -144,3 +146,5 @@ echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_t
 echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}"
 echo "reference, CPU over the same 60 s (ms, median of 3): xeyes ${cpu[xeyes]}, minimal_tray ${cpu[minimal]}"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
+echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
+    "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"

@@ -1,6 +1,7 @@
-// Runs heartbeat ticks or presses and releases of button B with callgrind collecting only the COUNT measured
-// steps, so that the collected instructions divided by COUNT are one step's.
-// Usage: valgrind --tool=callgrind --collect-atstart=no device_instructions tick|press COUNT
+// Runs heartbeat ticks, presses and releases of button B, colour scheme changes or the bare decodes of a
+// scheme change's five files, with callgrind collecting only the COUNT measured steps, so that the collected
+// instructions divided by COUNT are one step's.
+// Usage: valgrind --tool=callgrind --collect-atstart=no device_instructions tick|press|scheme|scheme-decodes COUNT
 
 #include "bench/device/DeviceRig.h"
 
@@ -9,22 +10,36 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3 || (std::strcmp(argv[1], "tick") != 0 && std::strcmp(argv[1], "press") != 0)) {
-        std::fprintf(stderr, "usage: %s tick|press COUNT\n", argv[0]);
+    DeviceRig rig;
+    // Two schemes by turns, so that every change reads other files than the last.
+    const QStringList schemeFiles[] = {DeviceRig::schemeFiles(2), DeviceRig::schemeFiles(3)};
+    int turn = 0;
+    const std::map<std::string, std::function<void()>> steps{
+        {"tick", [&] { rig.tick(); }},
+        {"press", [&] { rig.pressAndRelease(); }},
+        {"scheme", [&] { rig.changeScheme(turn++ % 2 == 0 ? 2 : 3); }},
+        {"scheme-decodes", [&] {
+             for (const QString& file : schemeFiles[turn++ % 2])
+                 DeviceRig::bareDecode(file);
+         }},
+    };
+    const auto found = argc == 3 ? steps.find(argv[1]) : steps.end();
+    if (found == steps.end()) {
+        std::fprintf(stderr, "usage: %s tick|press|scheme|scheme-decodes COUNT\n", argv[0]);
         return 2;
     }
-    const bool ticks = std::strcmp(argv[1], "tick") == 0;
+    const std::function<void()>& step = found->second;
     const int count = std::atoi(argv[2]);
 
-    DeviceRig rig;
-    auto step = [&] { ticks ? rig.tick() : rig.pressAndRelease(); };
     // The first steps fill Qt's caches; what is measured is the steady state.
     for (int i = 0; i < 4; ++i)
         step();
