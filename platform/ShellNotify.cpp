@@ -63,18 +63,19 @@ private:
     QElapsedTimer lastPair;    // a double-click made of two Triggers
 };
 
-// Qt makes a second press of any button within the double-click time a double-click, and its
-// XEmbed icon drops those of the right and middle buttons: a quick second right click would
-// open no menu. Such a double-click goes back to the icon as the press it was.
-class RepeatedPressFilter : public QObject {
+// Qt's XEmbed tray icon reports a right or middle click when the button goes down; the icon's
+// window is told of the click at the button's release instead, as a tray icon reports it. And
+// Qt makes a second press within the double-click time a double-click, which its icon drops for
+// those buttons: that press reaches the icon too.
+class TrayClickFilter : public QObject {
 public:
     using QObject::QObject;
 
     static void install()
     {
-        static QPointer<RepeatedPressFilter> installed;
+        static QPointer<TrayClickFilter> installed;
         if (!installed && QCoreApplication::instance()) {
-            installed = new RepeatedPressFilter(QCoreApplication::instance());
+            installed = new TrayClickFilter(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(installed);
         }
     }
@@ -82,16 +83,27 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonDblClick || !watched->inherits("QSystemTrayIconSys"))
+        const QEvent::Type type = event->type();
+        if (passing || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+                        && type != QEvent::MouseButtonRelease)
+            || !watched->inherits("QSystemTrayIconSys"))
             return false;
-        const auto* click = static_cast<QMouseEvent*>(event);
-        if (click->button() == Qt::LeftButton)
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton && mouse->button() != Qt::MiddleButton)
             return false;
-        QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
-                          click->globalPosition(), click->button(), click->buttons(), click->modifiers());
+        if (type != QEvent::MouseButtonRelease)
+            return true;
+        QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons() | mouse->button(),
+                          mouse->modifiers());
+        passing = true;
         QCoreApplication::sendEvent(watched, &press);
-        return true;
+        passing = false;
+        return false;
     }
+
+private:
+    bool passing = false;
 };
 
 using IconKey = std::pair<Handle, std::uint32_t>;
@@ -170,7 +182,7 @@ bool add(const IconKey& key, const NotifyIconData& data)
 {
     if (findIcon(key) || !Form::fromHandle(key.first))
         return false;
-    RepeatedPressFilter::install();
+    TrayClickFilter::install();
     auto tray = std::make_unique<TrayIcon>();
     // Owned by the application, so it goes before the application does.
     tray->icon = new QSystemTrayIcon(QCoreApplication::instance());

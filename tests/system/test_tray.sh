@@ -29,6 +29,16 @@ hidden_event=$TRAY_EVENT_MS
 zs_wait_for 5 eval '! device_shown' || zs_fail "choosing \"&Hide\" did not hide the device"
 sleep 0.5
 
+# The menu opens when the right button comes up, not when it goes down.
+TRAY__ICON=$icon
+xdotool mousedown 3
+sleep 0.4
+tray__menu > /dev/null && zs_fail "the menu opened while the right button was still down"
+xdotool mouseup 3
+zs_wait_for 5 tray__menu > /dev/null || zs_fail "releasing the right button on the icon opened no menu"
+xdotool key Escape
+zs_wait_for 2 eval '! tray__menu > /dev/null' || zs_fail "Escape did not close the menu"
+
 # A right click soon after the last one opens the menu again.
 tray_menu_choose "$icon" Escape
 tray_menu_choose "$icon" c
