@@ -1,9 +1,12 @@
 #include "platform/GifDecoder.h"
 
+#include <QImageReader>
+
 #include <gif_lib.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -32,16 +35,43 @@ struct GifCloser {
     }
 };
 
-int transparentIndex(const SavedImage& image)
+// The same bound on a picture's size as Qt's own image readers keep.
+bool tooLarge(int width, int height)
 {
-    GraphicsControlBlock control;
-    for (int i = 0; i < image.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& block = image.ExtensionBlocks[i];
-        if (block.Function == GRAPHICS_EXT_FUNC_CODE
-            && DGifExtensionToGCB(block.ByteCount, block.Bytes, &control) == GIF_OK)
-            return control.TransparentColor;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit > 0 && qint64(width) * height * 4 > limit;
+}
+
+// Reads the rows of the image just described, in file order, into their places.
+bool readRows(GifFileType* gif, std::vector<GifPixelType>& pixels)
+{
+    const GifImageDesc& place = gif->Image;
+    pixels.resize(static_cast<size_t>(place.Width) * place.Height);
+    auto row = [&](int y) { return DGifGetLine(gif, pixels.data() + static_cast<size_t>(y) * place.Width, place.Width); };
+    if (!place.Interlace) {
+        for (int y = 0; y < place.Height; ++y)
+            if (row(y) != GIF_OK)
+                return false;
+        return true;
     }
-    return NO_TRANSPARENT_COLOR;
+    for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int y = first; y < place.Height; y += step)
+            if (row(y) != GIF_OK)
+                return false;
+    return true;
+}
+
+// Reads past the data of an image that is not shown.
+bool skipImage(GifFileType* gif)
+{
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) != GIF_OK)
+        return false;
+    while (block)
+        if (DGifGetCodeNext(gif, &block) != GIF_OK)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -57,46 +87,94 @@ QImage decodeGif(const QByteArray& bytes, QString& error)
         error = QString::fromLatin1(GifErrorString(status));
         return {};
     }
-    if (DGifSlurp(gif.get()) != GIF_OK) {
+    auto failed = [&] {
         error = QString::fromLatin1(GifErrorString(gif->Error));
+        return QImage();
+    };
+    if (gif->SWidth <= 0 || gif->SHeight <= 0 || tooLarge(gif->SWidth, gif->SHeight)) {
+        error = QStringLiteral("The picture is too large or has no size");
         return {};
     }
-    if (gif->ImageCount < 1 || gif->SWidth <= 0 || gif->SHeight <= 0) {
+
+    // The first image is the picture; the transparent colour comes from the control block before it.
+    int transparent = NO_TRANSPARENT_COLOR;
+    bool haveImage = false;
+    std::vector<GifPixelType> pixels;
+    GifImageDesc place{};
+    std::vector<GifColorType> colours;
+    for (GifRecordType record = UNDEFINED_RECORD_TYPE; record != TERMINATE_RECORD_TYPE;) {
+        if (DGifGetRecordType(gif.get(), &record) != GIF_OK)
+            return failed();
+        if (record == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(gif.get()) != GIF_OK)
+                return failed();
+            if (haveImage) {
+                if (!skipImage(gif.get()))
+                    return failed();
+                continue;
+            }
+            place = gif->Image;
+            if (place.Width <= 0 || place.Height <= 0 || tooLarge(place.Width, place.Height)) {
+                error = QStringLiteral("The image is too large or has no size");
+                return {};
+            }
+            const ColorMapObject* map = place.ColorMap ? place.ColorMap : gif->SColorMap;
+            if (!map) {
+                error = QStringLiteral("The image has no colour table");
+                return {};
+            }
+            colours.assign(map->Colors, map->Colors + map->ColorCount);
+            if (!readRows(gif.get(), pixels))
+                return failed();
+            haveImage = true;
+        } else if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK)
+                return failed();
+            GraphicsControlBlock control;
+            if (!haveImage && code == GRAPHICS_EXT_FUNC_CODE && block
+                && DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+                transparent = control.TransparentColor;
+            while (block)
+                if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK)
+                    return failed();
+        }
+    }
+    if (!haveImage) {
         error = QStringLiteral("The file holds no image");
         return {};
     }
 
-    const SavedImage& frame = gif->SavedImages[0];
-    const ColorMapObject* colours = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-    if (!colours) {
-        error = QStringLiteral("The image has no colour table");
+    QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull()) {
+        error = QStringLiteral("The picture is too large");
         return {};
     }
-    const int transparent = transparentIndex(frame);
-
-    QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
-    const GifImageDesc& place = frame.ImageDesc;
+    const int width = canvas.width();
+    const int height = canvas.height();
     for (int y = 0; y < place.Height; ++y) {
         const int canvasY = place.Top + y;
-        if (canvasY < 0 || canvasY >= canvas.height())
+        if (canvasY < 0 || canvasY >= height)
             continue;
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(canvasY));
-        const GifByteType* raster = frame.RasterBits + static_cast<qsizetype>(y) * place.Width;
+        const GifPixelType* raster = pixels.data() + static_cast<size_t>(y) * place.Width;
         for (int x = 0; x < place.Width; ++x) {
             const int canvasX = place.Left + x;
             const int index = raster[x];
-            if (canvasX < 0 || canvasX >= canvas.width() || index == transparent)
+            if (canvasX < 0 || canvasX >= width || index == transparent)
                 continue;
-            if (index >= colours->ColorCount) {
+            if (index >= int(colours.size())) {
                 error = QStringLiteral("A pixel names a colour outside the colour table");
                 return {};
             }
-            const GifColorType& c = colours->Colors[index];
+            const GifColorType& c = colours[index];
+            // Opaque, so premultiplied and plain colours are the same.
             line[canvasX] = qRgb(c.Red, c.Green, c.Blue);
         }
     }
-    return canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return canvas;
 }
 
 } // namespace platform

@@ -1,0 +1,165 @@
+// Our GIF decoder against Qt's own reader on the same files, and on damaged or hostile ones.
+#include "platform/GifDecoder.h"
+
+#include <gif_lib.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+struct GifShape {
+    int screenWidth;
+    int screenHeight;
+    int left;
+    int top;
+    int width;
+    int height;
+    bool interlaced;
+    bool localColours;
+    int transparent; // palette index, or -1
+};
+
+int writeToArray(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+// A GIF of 16 colours whose pixels run through the palette in a diagonal pattern.
+QByteArray makeGif(const GifShape& shape)
+{
+    QByteArray bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, writeToArray, &error);
+    std::vector<GifColorType> colours(16);
+    for (int i = 0; i < 16; ++i)
+        colours[i] = {GifByteType(i * 16), GifByteType(255 - i * 16), GifByteType((i * 80) % 256)};
+    ColorMapObject* map = GifMakeMapObject(16, colours.data());
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, shape.screenWidth, shape.screenHeight, 4, 0, shape.localColours ? nullptr : map);
+    if (shape.transparent >= 0) {
+        GraphicsControlBlock control{};
+        control.TransparentColor = shape.transparent;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
+    }
+    EGifPutImageDesc(gif, shape.left, shape.top, shape.width, shape.height, shape.interlaced,
+                     shape.localColours ? map : nullptr);
+    std::vector<GifPixelType> line(shape.width);
+    // Interlaced rows are written in the order of the four passes.
+    std::vector<int> rows;
+    if (shape.interlaced) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < shape.height; y += step)
+                rows.push_back(y);
+    } else {
+        for (int y = 0; y < shape.height; ++y)
+            rows.push_back(y);
+    }
+    for (int y : rows) {
+        for (int x = 0; x < shape.width; ++x)
+            line[x] = GifPixelType((x + 3 * y) % 16);
+        EGifPutLine(gif, line.data(), shape.width);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return bytes;
+}
+
+QImage qtReads(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "gif").read().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GifShape)
+
+class GifDecoderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesAsQtDoes_data();
+    void decodesAsQtDoes();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
+};
+
+void GifDecoderTest::decodesAsQtDoes_data()
+{
+    QTest::addColumn<GifShape>("shape");
+    QTest::newRow("plain") << GifShape{20, 13, 0, 0, 20, 13, false, false, -1};
+    QTest::newRow("transparent colour") << GifShape{20, 13, 0, 0, 20, 13, false, false, 5};
+    QTest::newRow("interlaced") << GifShape{17, 31, 0, 0, 17, 31, true, false, -1};
+    QTest::newRow("interlaced with transparency") << GifShape{9, 19, 0, 0, 9, 19, true, false, 0};
+    QTest::newRow("local colour table") << GifShape{12, 12, 0, 0, 12, 12, false, true, 3};
+    QTest::newRow("image placed inside a larger screen") << GifShape{30, 20, 4, 3, 10, 9, false, false, -1};
+}
+
+void GifDecoderTest::decodesAsQtDoes()
+{
+    QFETCH(GifShape, shape);
+    const QByteArray bytes = makeGif(shape);
+    QString error;
+    const QImage ours = platform::decodeGif(bytes, error).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ours.size(), QSize(shape.screenWidth, shape.screenHeight));
+
+    int transparentPixels = 0;
+    const QImage theirs = qtReads(bytes);
+    QCOMPARE(theirs.size(), ours.size());
+    const QRect image(shape.left, shape.top, shape.width, shape.height);
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = theirs.pixel(x, y);
+            transparentPixels += qAlpha(a) == 0;
+            // Around a smaller image the screen stays clear (Qt paints it in the background colour).
+            if (!image.contains(x, y)) {
+                QCOMPARE(qAlpha(a), 0);
+                continue;
+            }
+            // Transparent pixels may carry any colour; opaque ones must match exactly.
+            QVERIFY2(qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b),
+                     qPrintable(QStringLiteral("at %1,%2: %3 against Qt's %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+        }
+    }
+    const bool placed = shape.width < shape.screenWidth;
+    QCOMPARE(transparentPixels > 0, shape.transparent >= 0 || placed);
+}
+
+void GifDecoderTest::refusesDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = makeGif({40, 40, 0, 0, 40, 40, false, false, -1});
+    QTest::newRow("cut in its image data") << good.left(good.size() / 2);
+    QTest::newRow("cut in its header") << good.left(10);
+    QTest::newRow("cut before its trailer") << good.left(good.size() - 2);
+    QByteArray huge = good;
+    huge[6] = char(0xff);
+    huge[7] = char(0xff);
+    huge[8] = char(0xff);
+    huge[9] = char(0xff);
+    QTest::newRow("a 65535 x 65535 screen with a small image") << huge;
+    QTest::newRow("no image at all") << makeGif({8, 8, 0, 0, 8, 8, false, false, -1}).left(13 + 48) + QByteArray(1, ';');
+}
+
+void GifDecoderTest::refusesDamagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QString error;
+    const QImage image = platform::decodeGif(bytes, error);
+    QVERIFY(image.isNull());
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(GifDecoderTest)
+#include "tst_gif_decoder.moc"
