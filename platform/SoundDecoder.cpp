@@ -29,6 +29,9 @@ bool isWav(const SF_INFO& info)
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
 }
 
+// About 25 minutes of stereo sound at 44.1 kHz, held as 16-bit samples.
+constexpr sf_count_t maxSamples = sf_count_t(128) * 1024 * 1024;
+
 qint16 toInt16(float sample)
 {
     return qint16(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
@@ -45,20 +48,31 @@ std::optional<PcmClip> decodeWav(const char* path)
     if (!file || !isWav(info) || info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0)
         return std::nullopt;
 
+    // The whole cue is held in memory while it plays; a file far longer than any cue is refused
+    // rather than exhausting the memory.
+    if (info.frames > maxSamples / info.channels)
+        return std::nullopt;
+
     // Reading floats lets one conversion serve every sample format; libsndfile's own float to
     // short conversion would neither scale float files to full range nor clip them.
-    std::vector<float> decoded(std::size_t(info.frames) * std::size_t(info.channels));
-    const sf_count_t frames = sf_readf_float(file.get(), decoded.data(), info.frames);
-    if (frames <= 0)
-        return std::nullopt;
-    decoded.resize(std::size_t(frames) * std::size_t(info.channels));
-
     PcmClip clip;
     clip.sampleRate = info.samplerate;
     clip.channels = info.channels;
-    clip.samples.resize(qsizetype(decoded.size() * sizeof(qint16)));
+    clip.samples.resize(qsizetype(info.frames * info.channels * sizeof(qint16)));
     auto* out = reinterpret_cast<qint16*>(clip.samples.data());
-    std::transform(decoded.begin(), decoded.end(), out, toInt16);
+    constexpr sf_count_t chunkFrames = 16384;
+    std::vector<float> chunk(std::size_t(chunkFrames) * std::size_t(info.channels));
+    sf_count_t total = 0;
+    while (total < info.frames) {
+        const sf_count_t read = sf_readf_float(file.get(), chunk.data(), std::min(chunkFrames, info.frames - total));
+        if (read <= 0)
+            break;
+        out = std::transform(chunk.begin(), chunk.begin() + read * info.channels, out, toInt16);
+        total += read;
+    }
+    if (total <= 0)
+        return std::nullopt;
+    clip.samples.resize(qsizetype(total * info.channels * sizeof(qint16)));
     return clip;
 }
 

@@ -61,7 +61,7 @@ QList<int> samplesOf(const PcmClip& clip)
 
 QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
 
-enum class Broken { MissingFile, MissingFolder, EmptyFile, TextFile, CutHeader, NoFrames, Folder, Fifo, NotWav };
+enum class Broken { MissingFile, MissingFolder, EmptyFile, TextFile, CutHeader, NoFrames, Folder, Fifo, NotWav, FarTooLong };
 
 } // namespace
 
@@ -219,6 +219,23 @@ QString TestSound::makeBroken(Broken kind)
         return writeSound(path, {SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 44100}, std::vector<double>(100, 0.5))
             ? path
             : QString();
+    case Broken::FarTooLong: {
+        // Hours of sound: the data chunk claims 600 MB and the file, sparse, has them.
+        if (!writeSound(path, {}, std::vector<double>(100, 0.5)))
+            return {};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return {};
+        const QByteArray head = file.read(64);
+        const qsizetype data = head.indexOf("data");
+        const quint32 dataSize = 600u * 1024 * 1024;
+        const quint32 riffSize = dataSize + quint32(data) + 8 - 8;
+        if (data < 0 || !file.seek(4) || file.write(reinterpret_cast<const char*>(&riffSize), 4) != 4
+            || !file.seek(data + 4) || file.write(reinterpret_cast<const char*>(&dataSize), 4) != 4
+            || !file.resize(data + 8 + dataSize))
+            return {};
+        return path;
+    }
     }
     return {};
 }
@@ -235,6 +252,7 @@ void TestSound::failsSilently_data()
     QTest::newRow("folder in place of the file") << Broken::Folder;
     QTest::newRow("fifo in place of the file") << Broken::Fifo;
     QTest::newRow("AIFF named .wav") << Broken::NotWav;
+    QTest::newRow("far longer than any cue") << Broken::FarTooLong;
 }
 
 void TestSound::failsSilently()
