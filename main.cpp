@@ -5,8 +5,9 @@
 int main(int argc, char** argv)
 {
     // The outline, the window's own placing and staying on top need X11: on a Wayland session the device
-    // runs through XWayland, unless a platform was chosen.
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // runs through XWayland, when there is one, unless a platform was chosen.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     // The device lives in the tray: closing the last window does not end it.

@@ -2,13 +2,13 @@
 
 #include "platform/App.h"
 
-#include <QDir>
-
 QString AssetPath(const QString& relativePath)
 {
-    QString path = platform::ProgramDirectory() + relativePath;
+    QString relative = relativePath;
 #ifndef Q_OS_WIN
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The relative paths are written with backslashes. Only they are rewritten: the program's
+    // folder may hold any character, a backslash too.
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif
-    return path;
+    return platform::ProgramDirectory() + relative;
 }

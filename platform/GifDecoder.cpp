@@ -35,6 +35,13 @@ struct GifCloser {
     }
 };
 
+// giflib leaves some failures without a code of their own.
+QString describe(int code)
+{
+    const char* text = GifErrorString(code);
+    return text && *text ? QString::fromLatin1(text) : QStringLiteral("The GIF data is damaged or cut short");
+}
+
 // The same bound on a picture's size as Qt's own image readers keep.
 bool tooLarge(int width, int height)
 {
@@ -84,11 +91,11 @@ QImage decodeGif(const QByteArray& bytes, QString& error)
     int status = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, readFromSource, &status));
     if (!gif) {
-        error = QString::fromLatin1(GifErrorString(status));
+        error = describe(status);
         return {};
     }
     auto failed = [&] {
-        error = QString::fromLatin1(GifErrorString(gif->Error));
+        error = describe(gif->Error);
         return QImage();
     };
     if (gif->SWidth <= 0 || gif->SHeight <= 0 || tooLarge(gif->SWidth, gif->SHeight)) {

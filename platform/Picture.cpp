@@ -110,6 +110,9 @@ Picture LoadPicture(const QString& path)
         } else {
             error = QStringLiteral("The file is not a GIF or ICO picture");
         }
+        // A decoder that gives no picture has failed, whatever it said.
+        if (error.isEmpty() && data->image.isNull())
+            error = QStringLiteral("The picture could not be decoded");
     }
     if (!error.isEmpty())
         Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, error));

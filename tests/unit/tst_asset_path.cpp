@@ -21,19 +21,23 @@ private slots:
 
 void AssetPathTest::joinsByPlainConcatenation_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("full");
-    QTest::newRow("front") << "\\front\\red.gif" << "/opt/zorp/front/red.gif";
-    QTest::newRow("menu icon") << "\\images\\icon3.gif" << "/opt/zorp/images/icon3.gif";
-    QTest::newRow("case kept") << "\\Sounds\\Beep.WAV" << "/opt/zorp/Sounds/Beep.WAV";
-    QTest::newRow("nothing inserted") << "front.gif" << "/opt/zorpfront.gif";
+    QTest::newRow("front") << "/opt/zorp" << "\\front\\red.gif" << "/opt/zorp/front/red.gif";
+    QTest::newRow("menu icon") << "/opt/zorp" << "\\images\\icon3.gif" << "/opt/zorp/images/icon3.gif";
+    QTest::newRow("case kept") << "/opt/zorp" << "\\Sounds\\Beep.WAV" << "/opt/zorp/Sounds/Beep.WAV";
+    QTest::newRow("nothing inserted") << "/opt/zorp" << "front.gif" << "/opt/zorpfront.gif";
+    QTest::newRow("a backslash in the folder's name stays") << "/opt/zorp\\toys" << "\\front\\red.gif"
+                                                            << "/opt/zorp\\toys/front/red.gif";
 }
 
 void AssetPathTest::joinsByPlainConcatenation()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, relative);
     QFETCH(QString, full);
-    platform::setProgramDirectoryForTesting(QStringLiteral("/opt/zorp"));
+    platform::setProgramDirectoryForTesting(folder);
     QCOMPARE(AssetPath(relative), full);
     platform::setProgramDirectoryForTesting({});
 }

@@ -143,6 +143,8 @@ void GifDecoderTest::refusesDamagedFiles_data()
     QTest::newRow("cut in its image data") << good.left(good.size() / 2);
     QTest::newRow("cut in its header") << good.left(10);
     QTest::newRow("cut before its trailer") << good.left(good.size() - 2);
+    // giflib gives this failure no code of its own.
+    QTest::newRow("cut right after its first image's description") << good.left(good.indexOf(',', 13) + 10);
     QByteArray huge = good;
     huge[6] = char(0xff);
     huge[7] = char(0xff);
