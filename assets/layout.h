@@ -1,26 +1,50 @@
 #pragma once
 
+#include "face/ControlTable.h"
+#include "platform/Twips.h"
+
 #include <QPoint>
 #include <QRect>
-#include <array>
 
-// Where the device's window shows each picture, in window pixels. The front picture
-// is drawn one row down and the back picture two rows down from the window's top.
+#include <array>
+#include <string_view>
+
+// Where the device's window shows each picture, in window pixels, read from the program's own
+// control table. The front picture is drawn one row down and the back picture two rows down
+// from the window's top.
 namespace layout {
 
-inline constexpr int kWindowWidth = 140;
-inline constexpr int kWindowHeight = 173;
-inline constexpr QPoint kFrontAt{0, 1};
-inline constexpr QPoint kBackAt{0, 2};
-inline constexpr QSize kFaceSize{140, 170};
+constexpr int pixels(float twips) { return int(twips / platform::TwipsPerPixel); }
 
-inline constexpr QRect kScreen{34, 51, 72, 67};
-inline constexpr QPoint kCharacterAt{58, 71};
-inline constexpr QSize kCharacterSize{28, 30};
-inline constexpr QSize kButtonSize{16, 16};
-inline constexpr std::array<QPoint, 3> kButtonsAt{{{40, 137}, {62, 142}, {84, 137}}};
-inline constexpr QPoint kResetAt{18, 65};
-inline constexpr QSize kResetSize{10, 10};
+constexpr QPoint placeOf(std::string_view name, int index = -1)
+{
+    for (const ControlPlace& place : Form1Places)
+        if (place.name == name && place.index == index)
+            return {pixels(place.left), pixels(place.top)};
+    return {};
+}
+
+constexpr QSize sizeOf(std::string_view name, int index = -1)
+{
+    for (const ControlDesign& design : Form1Controls)
+        if (design.name == name && design.index == index)
+            return {pixels(design.width), pixels(design.height)};
+    return {};
+}
+
+inline constexpr int kWindowWidth = pixels(Form1Width);
+inline constexpr int kWindowHeight = pixels(Form1Height);
+inline constexpr QPoint kFrontAt = placeOf("FrontView");
+inline constexpr QPoint kBackAt = placeOf("BackView");
+inline constexpr QSize kFaceSize = sizeOf("FrontView");
+
+inline constexpr QRect kScreen{placeOf("ZorpScr"), sizeOf("ZorpScr")};
+inline constexpr QPoint kCharacterAt = placeOf("ZorpChar");
+inline constexpr QSize kCharacterSize = sizeOf("ZorpChar");
+inline constexpr QSize kButtonSize = sizeOf("ButtonA");
+inline constexpr std::array<QPoint, 3> kButtonsAt{{placeOf("ButtonA"), placeOf("ButtonB"), placeOf("ButtonC")}};
+inline constexpr QPoint kResetAt = placeOf("ResetButton");
+inline constexpr QSize kResetSize = sizeOf("ResetButton");
 
 struct IconPlace {
     QPoint at;
@@ -28,17 +52,18 @@ struct IconPlace {
 };
 // Menu icons 0 to 6, then the attention icon.
 inline constexpr std::array<IconPlace, 8> kIcons{{
-    {{40, 53}, {11, 13}},
-    {{54, 53}, {13, 13}},
-    {{70, 53}, {15, 13}},
-    {{87, 53}, {14, 13}},
-    {{35, 105}, {16, 13}},
-    {{53, 105}, {17, 13}},
-    {{70, 107}, {17, 13}},
-    {{87, 108}, {15, 10}},
+    {placeOf("ZorpIcon", 0), sizeOf("ZorpIcon", 0)},
+    {placeOf("ZorpIcon", 1), sizeOf("ZorpIcon", 1)},
+    {placeOf("ZorpIcon", 2), sizeOf("ZorpIcon", 2)},
+    {placeOf("ZorpIcon", 3), sizeOf("ZorpIcon", 3)},
+    {placeOf("ZorpIcon", 4), sizeOf("ZorpIcon", 4)},
+    {placeOf("ZorpIcon", 5), sizeOf("ZorpIcon", 5)},
+    {placeOf("ZorpIcon", 6), sizeOf("ZorpIcon", 6)},
+    {placeOf("AttendIcon"), sizeOf("AttendIcon")},
 }};
 
 // The window's back colour, which shows below the front picture.
-inline constexpr unsigned kBackColour = 0xff800000;
+inline constexpr unsigned kBackColour =
+    0xff000000u | unsigned(Form1BackColor[0]) << 16 | unsigned(Form1BackColor[1]) << 8 | unsigned(Form1BackColor[2]);
 
 } // namespace layout

@@ -26,7 +26,8 @@ SoundPlayer* player()
 
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
-    Journal::write(QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags));
+    if (Journal::installed())
+        Journal::write(QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags));
     SoundPlayer* const cues = player();
     if (!cues)
         return false;
