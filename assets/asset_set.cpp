@@ -14,6 +14,9 @@
 #include "sounds.h"
 #include "wav_writer.h"
 
+#include "face/ColorSchemes.h"
+
+#include <algorithm>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -23,10 +26,13 @@ void writeProgramAssets(const fs::path& programDir)
     for (const char* folder : {"front", "back", "buttons", "images", "chars", "icons", "sounds"})
         fs::create_directories(programDir / folder);
 
-    for (const ShellScheme& scheme : kShellSchemes) {
-        writeGif(programDir / "front" / (std::string(scheme.name) + ".gif"), frontFace(scheme));
-        if (scheme.hasBack)
-            writeGif(programDir / "back" / (std::string(scheme.name) + ".gif"), backFace(scheme));
+    for (const ShellScheme& shell : kShellSchemes) {
+        writeGif(programDir / "front" / (std::string(shell.name) + ".gif"), frontFace(shell));
+        // A back picture only for the shells that some colour scheme shows from behind.
+        const bool shownFromBehind = std::any_of(ColorSchemes.begin(), ColorSchemes.end(),
+                                                 [&](const ColorScheme& scheme) { return std::string_view(scheme.back) == shell.name; });
+        if (shownFromBehind)
+            writeGif(programDir / "back" / (std::string(shell.name) + ".gif"), backFace(shell));
     }
     for (const ButtonScheme& scheme : kButtonSchemes)
         for (int pressed = 0; pressed < 2; ++pressed)

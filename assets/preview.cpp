@@ -3,7 +3,8 @@
 #include "layout.h"
 #include "outline.h"
 #include "raster.h"
-#include "schemes.h"
+
+#include "face/ColorSchemes.h"
 
 #include <QImageReader>
 
@@ -34,7 +35,7 @@ void cutToOutline(QImage& window)
                 window.setPixel(x, y, kTable);
 }
 
-QImage front(const fs::path& dir, const ShellScheme& scheme, const char* buttons, int litIcon, int frame)
+QImage front(const fs::path& dir, const char* name, const char* buttons, int litIcon, int frame)
 {
     QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
     raster::drawOver(window, load(dir / "images" / "screen.gif"), layout::kScreen.topLeft());
@@ -42,7 +43,7 @@ QImage front(const fs::path& dir, const ShellScheme& scheme, const char* buttons
                      layout::kCharacterAt);
     raster::drawOver(window, load(dir / "images" / ("icon" + std::to_string(litIcon) + ".gif")),
                      layout::kIcons[litIcon].at);
-    raster::drawOver(window, load(dir / "front" / (std::string(scheme.name) + ".gif")), layout::kFrontAt);
+    raster::drawOver(window, load(dir / "front" / (std::string(name) + ".gif")), layout::kFrontAt);
     for (size_t i = 0; i < layout::kButtonsAt.size(); ++i)
         raster::drawOver(window, load(dir / "buttons" / (buttons + std::to_string(i == 1 ? 1 : 0) + ".gif")),
                          layout::kButtonsAt[i]);
@@ -63,15 +64,13 @@ QImage back(const fs::path& dir, const char* name, bool resetPressed)
 
 void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& png)
 {
-    // Button pictures per scheme, in the order of the shell table.
-    const char* buttons[] = {"yellow", "white", "yellow", "black", "black", "white"};
     const int cell = layout::kWindowWidth + 4;
     QImage sheet = raster::blank(QSize(cell * 6, (layout::kWindowHeight + 4) * 2 + 140), kTable);
-    for (int i = 0; i < 6; ++i) {
-        const ShellScheme& scheme = kShellSchemes[i];
-        raster::drawOver(sheet, front(dir, scheme, buttons[i], i, i % 2), QPoint(i * cell, 0));
-        raster::drawOver(sheet, back(dir, scheme.hasBack ? scheme.name : "red", i % 2),
-                         QPoint(i * cell, layout::kWindowHeight + 4));
+    // Every scheme of the program's own table, as its colour item shows it.
+    for (int i = 0; i < int(ColorSchemes.size()); ++i) {
+        const ColorScheme& scheme = ColorSchemes[i];
+        raster::drawOver(sheet, front(dir, scheme.front, scheme.button, i, i % 2), QPoint(i * cell, 0));
+        raster::drawOver(sheet, back(dir, scheme.back, i % 2), QPoint(i * cell, layout::kWindowHeight + 4));
     }
     const int row = (layout::kWindowHeight + 4) * 2;
     int x = 0;

@@ -120,11 +120,10 @@ void Form1::Form_KeyUp(int KeyCode, int)
 }
 
 // The second of A and C pressed while the first is held on the keyboard (and B is not)
-// switches the sound, and the confirmation always sounds.
+// switches the sound as the menu's Sound item does, confirmation cue included.
 void Form1::SwitchSoundByChord()
 {
-    mPopupSound.setChecked(~mPopupSound.checked());
-    PlayCue(AssetPath(AssetFiles::switchCue), True);
+    mPopupSound_Click();
     state.ChordLatched = True;
 }
 

@@ -49,7 +49,7 @@ void DoEvents() { QCoreApplication::processEvents(); }
 
 void End()
 {
-    Journal::write(QStringLiteral("End"));
+    Journal::write([&] { return QStringLiteral("End"); });
     if (testEnd) {
         testEnd();
         return;

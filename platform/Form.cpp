@@ -99,7 +99,7 @@ PictureControl& Form::addControl(const QString& name, int index, float left, flo
 
 void Form::setIcon(const Picture& picture)
 {
-    Journal::write(QStringLiteral("Icon ") + picture.path());
+    Journal::write([&] { return QStringLiteral("Icon ") + picture.path(); });
     windowIcon = picture;
     native->setWindowIcon(picture.icon());
 }
@@ -108,7 +108,7 @@ bool Form::visible() const { return native->isVisible(); }
 
 void Form::setVisible(bool visible)
 {
-    Journal::write(visible ? QStringLiteral("Show") : QStringLiteral("Hide"));
+    Journal::write([&] { return visible ? QStringLiteral("Show") : QStringLiteral("Hide"); });
     native->setVisible(visible);
     if (visible) {
         native->raise();
@@ -121,19 +121,19 @@ float Form::top() const { return pixelsToTwips(native->y()); }
 
 void Form::setLeft(float twips)
 {
-    Journal::write(QStringLiteral("Left %1").arg(twips));
+    Journal::write([&] { return QStringLiteral("Left %1").arg(twips); });
     native->move(twipsToPixels(twips), native->y());
 }
 
 void Form::setTop(float twips)
 {
-    Journal::write(QStringLiteral("Top %1").arg(twips));
+    Journal::write([&] { return QStringLiteral("Top %1").arg(twips); });
     native->move(native->x(), twipsToPixels(twips));
 }
 
 void Form::move(float left, float top)
 {
-    Journal::write(QStringLiteral("Move %1 %2").arg(left).arg(top));
+    Journal::write([&] { return QStringLiteral("Move %1 %2").arg(left).arg(top); });
     native->move(twipsToPixels(left), twipsToPixels(top));
 }
 

@@ -3,17 +3,11 @@
 namespace platform {
 
 namespace {
-Journal* current = nullptr;
+Journal* installedJournal = nullptr;
 }
 
-void Journal::install(Journal* journal) { current = journal; }
+void Journal::install(Journal* journal) { installedJournal = journal; }
 
-void Journal::write(const QString& entry)
-{
-    if (current)
-        current->entries.append(entry);
-}
-
-bool Journal::installed() { return current != nullptr; }
+Journal* Journal::current() { return installedJournal; }
 
 } // namespace platform

@@ -12,8 +12,17 @@ public:
     QStringList entries;
 
     static void install(Journal* journal);
-    static void write(const QString& entry);
-    static bool installed();
+
+    // Records the entry that `describe` gives; it is built only while a journal is installed.
+    template <typename Describe>
+    static void write(Describe&& describe)
+    {
+        if (Journal* journal = current())
+            journal->entries.append(describe());
+    }
+
+private:
+    static Journal* current();
 };
 
 // Installs a journal for the lifetime of the guard.

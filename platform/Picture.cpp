@@ -96,8 +96,7 @@ Picture Picture::fromHandle(Handle handle)
 
 Picture LoadPicture(const QString& path)
 {
-    if (Journal::installed())
-        Journal::write(QStringLiteral("LoadPicture ") + path);
+    Journal::write([&] { return QStringLiteral("LoadPicture ") + path; });
 
     QByteArray bytes;
     QString error = readFile(path, bytes);

@@ -46,7 +46,7 @@ void PictureControl::setVisible(bool visible)
     if (visible == isVisible)
         return;
     isVisible = visible;
-    changed(pixelRect());
+    form.controlsChanged(pixelRect());
 }
 
 void PictureControl::setCursor(const QCursor& cursor)
@@ -60,6 +60,11 @@ QRect PictureControl::pixelRect() const
     return QRect(twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth), twipsToPixels(sizeHeight));
 }
 
-void PictureControl::changed(const QRect& before) { form.controlsChanged(before | pixelRect()); }
+// A hidden control shows nothing, so what it holds or where it lies needs no repaint.
+void PictureControl::changed(const QRect& before)
+{
+    if (isVisible)
+        form.controlsChanged(before | pixelRect());
+}
 
 } // namespace platform

@@ -34,7 +34,7 @@ void fill(QMenu& menu, const MenuItem& parent)
 
 void PopupMenu(MenuItem& root)
 {
-    Journal::write(QStringLiteral("PopupMenu ") + root.name);
+    Journal::write([&] { return QStringLiteral("PopupMenu ") + root.name; });
     MenuItem* chosen = nullptr;
     if (testChooser) {
         chosen = testChooser(root);

@@ -62,20 +62,22 @@ QRegion ellipseRegion(int left, int top, int right, int bottom)
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     const HRGN handle = store(ellipseRegion(left, top, right, bottom));
-    Journal::write(QStringLiteral("CreateEllipticRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle));
+    Journal::write([&] {
+        return QStringLiteral("CreateEllipticRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle);
+    });
     return handle;
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
     const HRGN handle = store(QRegion(left, top, right - left, bottom - top));
-    Journal::write(QStringLiteral("CreateRectRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle));
+    Journal::write([&] { return QStringLiteral("CreateRectRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
     return handle;
 }
 
 void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
 {
-    Journal::write(QStringLiteral("CombineRgn %1 %2 %3 %4").arg(dest).arg(src1).arg(src2).arg(mode));
+    Journal::write([&] { return QStringLiteral("CombineRgn %1 %2 %3 %4").arg(dest).arg(src1).arg(src2).arg(mode); });
     auto& table = regions();
     const auto first = table.find(src1);
     const auto second = table.find(src2);
@@ -100,7 +102,7 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
 
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
 {
-    Journal::write(QStringLiteral("SetWindowRgn %1 %2 %3").arg(hWnd).arg(region).arg(redraw));
+    Journal::write([&] { return QStringLiteral("SetWindowRgn %1 %2 %3").arg(hWnd).arg(region).arg(redraw); });
     Form* const form = Form::fromHandle(hWnd);
     const auto found = regions().find(region);
     if (!form || found == regions().end())

@@ -219,8 +219,7 @@ bool remove(const IconKey& key)
 
 bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
 {
-    if (Journal::installed())
-        Journal::write(QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)));
+    Journal::write([&] { return QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)); });
     if (!data || data->cbSize != sizeof *data)
         return false;
     const IconKey key{data->hWnd, data->uID};

@@ -26,8 +26,7 @@ SoundPlayer* player()
 
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
-    if (Journal::installed())
-        Journal::write(QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags));
+    Journal::write([&] { return QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags); });
     SoundPlayer* const cues = player();
     if (!cues)
         return false;

@@ -16,7 +16,7 @@ Timer::Timer(const QString& name)
 
 void Timer::setInterval(int ms)
 {
-    Journal::write(QStringLiteral("%1.Interval %2").arg(name).arg(ms));
+    Journal::write([&] { return QStringLiteral("%1.Interval %2").arg(name).arg(ms); });
     if (ms == milliseconds)
         return;
     milliseconds = ms;
