@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -31,9 +32,12 @@ QString ProgramDirectory()
     if (!testDirectory.isEmpty())
         return testDirectory;
 #ifdef Q_OS_LINUX
-    // The kernel's own record of the running program file, with every link resolved.
+    // The kernel's own record of the running program file, with every link resolved. The link itself is
+    // opened once, which spares the walk through /proc at every call; the kernel still works out its target
+    // at each read, so a renamed or moved program folder is seen at once.
+    static const int exeLink = open("/proc/self/exe", O_PATH | O_NOFOLLOW | O_CLOEXEC);
     char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    const ssize_t length = exeLink < 0 ? -1 : readlinkat(exeLink, "", path, sizeof path);
     if (length > 0 && length < static_cast<ssize_t>(sizeof path))
         return QFileInfo(QString::fromLocal8Bit(path, length)).path();
 #endif

@@ -56,6 +56,8 @@ QString decodeIcon(const QByteArray& bytes, QImage& first, QIcon& icon)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
+    // Otherwise Qt loads every image plugin it has, in turn, until one claims the format.
+    reader.setAutoDetectImageFormat(false);
     do {
         QImage image = reader.read();
         if (image.isNull())

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the real program: it comes up with no device window on the screen and keeps
-# running; with a picture missing it tells the user which file, and ends with a failure status.
+# running, with no image reader loaded but the one for icons; with a picture missing it tells the user which file, and ends with a failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 
@@ -12,8 +12,11 @@ zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "the program put no i
 sleep 2
 zs_running program || zs_fail "the program ended by itself"
 device_shown && zs_fail "the device window is on the screen right after start"
+# Qt's other image readers are never needed: the GIFs have a decoder of their own, the icons need only Qt's.
+plugins=$(grep -o 'imageformats/[^ ]*' "/proc/${ZS_PID[program]}/maps" | sort -u | tr '\n' ' ')
+[[ $plugins == "imageformats/libqico.so " ]] || zs_fail "image plugins loaded at start: ${plugins:-none}"
 zs_stop_program
-zs_log "normal start: running and hidden"
+zs_log "normal start: running and hidden, image plugins: $plugins"
 
 rm "$ZS_DIR/program/front/red.gif"
 zs_start_program "$ZS_COPY"

@@ -1,10 +1,14 @@
 // Prints where the program would look for its front picture, as a program file placed
-// anywhere would.
+// anywhere would; prints it again after each line read from standard input.
 #include "face/AssetPath.h"
 
 #include <cstdio>
 
 int main()
 {
-    std::puts(AssetPath(QStringLiteral("\\front\\red.gif")).toUtf8().constData());
+    char line[64];
+    do {
+        std::puts(AssetPath(QStringLiteral("\\front\\red.gif")).toUtf8().constData());
+        std::fflush(stdout);
+    } while (std::fgets(line, sizeof line, stdin));
 }

@@ -17,6 +17,7 @@ private slots:
     void joinsByPlainConcatenation();
     void programFolder_data();
     void programFolder();
+    void programFolderRenamedWhileRunning();
 };
 
 void AssetPathTest::joinsByPlainConcatenation_data()
@@ -73,10 +74,36 @@ void AssetPathTest::programFolder()
     QProcess probe;
     probe.setWorkingDirectory(QDir::rootPath());
     probe.start(started, {});
+    probe.closeWriteChannel();
     QVERIFY(probe.waitForFinished(10000));
     QCOMPARE(probe.exitCode(), 0);
     const QString printed = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
     QCOMPARE(printed, programFolder + QStringLiteral("/front/red.gif"));
+}
+
+// The program's folder is asked for at every use, so a folder renamed under the running program is
+// where the next asset is looked for.
+void AssetPathTest::programFolderRenamedWhileRunning()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString before = root.path() + QStringLiteral("/before");
+    const QString after = root.path() + QStringLiteral("/after");
+    QVERIFY(QDir().mkpath(before));
+    QVERIFY(QFile::copy(QStringLiteral(ASSET_PATH_PROBE), before + QStringLiteral("/asset_path_probe")));
+
+    QProcess probe;
+    probe.start(before + QStringLiteral("/asset_path_probe"), {});
+    QVERIFY(probe.waitForReadyRead(10000));
+    QCOMPARE(QString::fromUtf8(probe.readLine()).trimmed(), before + QStringLiteral("/front/red.gif"));
+
+    QVERIFY(QDir().rename(before, after));
+    probe.write("\n");
+    QVERIFY(probe.waitForReadyRead(10000));
+    QCOMPARE(QString::fromUtf8(probe.readLine()).trimmed(), after + QStringLiteral("/front/red.gif"));
+    probe.closeWriteChannel();
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(AssetPathTest)
