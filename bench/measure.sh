@@ -11,6 +11,7 @@ PATH=$PATH:/usr/games
 build=$(cd "$1" && pwd)
 program=$build/zorplet2
 minimal=$build/bench/minimal_tray/minimal_tray
+minimal_sound=$build/bench/minimal_tray/minimal_tray_sound
 results=$ZS_DIR/results
 : > "$results"
 
@@ -24,8 +25,10 @@ median() {
 }
 
 # --- The device's steps on the offscreen platform, each next to its bare work (Google Benchmark).
-zs_log "Google Benchmark: 8 benchmarks, 9 repetitions each, interleaved"
-(cd "$build" && ./device_bench --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+# Many short repetitions in random order: the machine's speed drifts within seconds, and each step and its
+# limit must see the same drift.
+zs_log "Google Benchmark: 8 benchmarks, 40 repetitions of 20 ms each, interleaved"
+(cd "$build" && ./device_bench --benchmark_min_time=0.02 --benchmark_repetitions=40 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_out="$ZS_DIR/micro.csv" --benchmark_out_format=csv > "$ZS_DIR/micro.out" 2> "$ZS_DIR/micro.err")
 micro() {
@@ -76,28 +79,25 @@ rss_kb() {
     awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"
 }
 
-# utime + stime in milliseconds.
 cpu_ms() {
-    local stat fields
-    read -r stat < "/proc/$1/stat"
-    stat=${stat##*) }
-    read -ra fields <<< "$stat"
-    echo $(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))
+    "$build/bench/tools/process_cpu" "$1"
 }
 
-# Five sets of the four programs run side by side: resident memory of all five after 10 s shown, then CPU time
+# Five sets of the programs run side by side: resident memory of all five after 10 s shown, then CPU time
 # of the first three sets over the next 60 s with nothing happening, the heartbeat running.
-names=(ours minimal xeyes oneko)
+names=(ours minimal minimal_sound xeyes oneko)
 zs_log "5 sets of ${names[*]}: resident memory after 10 s shown, then CPU time of 3 sets over 60 s"
 for ((set = 0; set < 5; set++)); do
     zs_spawn "ours$set" env QT_QPA_PLATFORM=xcb "$program"
     zs_spawn "minimal$set" env QT_QPA_PLATFORM=xcb "$minimal"
+    zs_spawn "minimal_sound$set" env QT_QPA_PLATFORM=xcb "$minimal_sound"
     zs_spawn "xeyes$set" xeyes
     zs_spawn "oneko$set" oneko
 done
 for ((set = 0; set < 5; set++)); do
     show_from_tray "${ZS_PID[ours$set]}"
     show_from_tray "${ZS_PID[minimal$set]}"
+    show_from_tray "${ZS_PID[minimal_sound$set]}"
 done
 sleep 10
 for ((set = 0; set < 5; set++)); do
@@ -121,7 +121,8 @@ sleep 60
 for ((set = 0; set < 3; set++)); do
     for name in "${names[@]}"; do
         zs_running "$name$set" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name$set.err")"
-        echo $(($(cpu_ms "${ZS_PID[$name$set]}") - cpu_start[$name$set])) >> "$ZS_DIR/cpu.$name"
+        awk -v end="$(cpu_ms "${ZS_PID[$name$set]}")" -v start="${cpu_start[$name$set]}" \
+            'BEGIN { printf "%.1f\n", end - start }' >> "$ZS_DIR/cpu.$name"
     done
 done
 declare -A rss=() cpu=()
@@ -143,7 +144,10 @@ echo
 echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
 echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: a bare repaint of the"
 echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_tray; cpu_60s_shown_idle: oneko."
-echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}"
+echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
+    "minimal_tray_sound (the minimal program that has played a tone through Qt Multimedia) ${rss[minimal_sound]}:" \
+    "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
+    "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
 echo "reference, CPU over the same 60 s (ms, median of 3): xeyes ${cpu[xeyes]}, minimal_tray ${cpu[minimal]}"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \

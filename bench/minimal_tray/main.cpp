@@ -1,6 +1,9 @@
 // A hidden window and a tray icon: a double-click on the icon shows the window, the icon's menu quits.
 // Every tray activation is written to standard output with the milliseconds since start, so a test
-// can see how a click arrives.
+// can see how a click arrives. What happens once the window shows comes from the file linked with this
+// one (nothing, or a short tone).
+
+#include "bench/minimal_tray/WhenShown.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +67,7 @@ int main(int argc, char *argv[])
         if (reason == QSystemTrayIcon::DoubleClick) {
             window.show();
             window.raise();
+            whenShown(&window);
         }
     });
     tray.show();

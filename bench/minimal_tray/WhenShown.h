@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Called each time the window has been shown from the tray.
+void whenShown(QWidget* window);

@@ -1,0 +1,3 @@
+#include "bench/minimal_tray/WhenShown.h"
+
+void whenShown(QWidget*) {}
