@@ -153,6 +153,7 @@ bool DeviceRig::bareDecode(const QString& path)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false);
     bool decoded = false;
     do {
         decoded = !reader.read().isNull();
