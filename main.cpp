@@ -1,6 +1,8 @@
 #include "core/Form1.h"
+#include "platform/Sound.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -15,5 +17,7 @@ int main(int argc, char** argv)
 
     Form1 device;
     device.Form_Load();
+    // The audio libraries load once the device is up and waiting, before anyone can ask it for a sound.
+    QTimer::singleShot(0, &platform::PrepareSound);
     return QApplication::exec();
 }

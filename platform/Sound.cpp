@@ -1,38 +1,46 @@
 #include "platform/Sound.h"
 
 #include "platform/Journal.h"
-#include "platform/SoundDecoder.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundModule.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QPointer>
+#include <QLibrary>
+
+#include <cstdio>
 
 namespace platform {
 
 namespace {
 
-// The one player of the program, owned by the application so that it goes before Qt does.
-SoundPlayer* player()
+// Loaded at the first call, from beside the program file; a module that cannot be loaded leaves the
+// program silent, with one line on standard error to say why.
+PlayWavEntry soundModule()
 {
-    static QPointer<SoundPlayer> instance;
-    if (!instance && QCoreApplication::instance())
-        instance = new SoundPlayer(QCoreApplication::instance());
-    return instance;
+    static const PlayWavEntry entry = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORPLET_SOUND_MODULE));
+        const auto found = reinterpret_cast<PlayWavEntry>(module.resolve(ZORPLET_PLAY_WAV_ENTRY));
+        if (!found)
+            std::fprintf(stderr, "No sound: %s\n", qPrintable(module.errorString()));
+        return found;
+    }();
+    return entry;
 }
 
 } // namespace
 
+void PrepareSound()
+{
+    if (QCoreApplication::instance())
+        soundModule();
+}
+
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
     Journal::write([&] { return QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags); });
-    SoundPlayer* const cues = player();
-    if (!cues)
+    if (!QCoreApplication::instance())
         return false;
-    cues->stop();
-    const std::optional<PcmClip> clip = decodeWav(path);
-    return clip && cues->play(*clip, QMediaDevices::defaultAudioOutput());
+    const PlayWavEntry play = soundModule();
+    return play && play(path);
 }
 
 } // namespace platform

@@ -11,4 +11,8 @@ inline constexpr unsigned SND_NODEFAULT = 0x0002;
 // instead, as with SND_NODEFAULT. Must be called on the thread of the application's event loop.
 bool sndPlaySoundA(const char* path, unsigned flags);
 
+// Loads the audio libraries now, so that the first sound does not wait for them; sndPlaySoundA loads them
+// itself when they are not yet there.
+void PrepareSound();
+
 } // namespace platform

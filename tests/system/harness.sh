@@ -321,7 +321,7 @@ zs_copy_program() {
     local from folder
     from=$(dirname "$ZORPLET_BIN")
     mkdir -p "$ZS_DIR/program"
-    cp "$ZORPLET_BIN" "$ZS_DIR/program/"
+    cp "$ZORPLET_BIN" "$from/zorplet_sound.so" "$ZS_DIR/program/"
     for folder in front back buttons images chars icons sounds; do
         cp -r "$from/$folder" "$ZS_DIR/program/"
     done

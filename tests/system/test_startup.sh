@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the real program: it comes up with no device window on the screen and keeps
-# running, with no image reader loaded but the one for icons; with a picture missing it tells the user which file, and ends with a failure status.
+# running, with no image reader loaded but the one for icons, and silent but running without its sound
+# module; with a picture missing it tells the user which file, and ends with a failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 
@@ -17,6 +18,21 @@ plugins=$(grep -o 'imageformats/[^ ]*' "/proc/${ZS_PID[program]}/maps" | sort -u
 [[ $plugins == "imageformats/libqico.so " ]] || zs_fail "image plugins loaded at start: ${plugins:-none}"
 zs_stop_program
 zs_log "normal start: running and hidden, image plugins: $plugins"
+
+# Without its sound module the device still starts and runs, silent, and says why on standard error.
+mv "$ZS_DIR/program/zorplet_sound.so" "$ZS_DIR/zorplet_sound.so.aside"
+errors_before=$(wc -l < "$ZS_DIR/program.err")
+said_no_sound() {
+    tail -n "+$((errors_before + 1))" "$ZS_DIR/program.err" | grep -q "^No sound: .*zorplet_sound.so"
+}
+zs_start_program "$ZS_COPY"
+zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "without its sound module the program put no icon in the tray"
+zs_wait_for 10 said_no_sound || zs_fail "without its sound module the program did not say so"
+sleep 1
+zs_running program || zs_fail "without its sound module the program ended"
+zs_stop_program
+mv "$ZS_DIR/zorplet_sound.so.aside" "$ZS_DIR/program/zorplet_sound.so"
+zs_log "start without the sound module: running, $(grep "^No sound: " "$ZS_DIR/program.err" | tail -n 1)"
 
 rm "$ZS_DIR/program/front/red.gif"
 zs_start_program "$ZS_COPY"

@@ -1,7 +1,7 @@
 #include "platform/Journal.h"
 #include "platform/Sound.h"
-#include "platform/SoundDecoder.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundDecoder.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -84,6 +84,7 @@ private slots:
     void journalsEveryCallFirst();
     void playerRefusesAMissingDevice();
     void playsNothingWithoutAnOutput();
+    void loadsTheSoundModuleFromBesideTheProgram();
 
 private:
     QString makeBroken(Broken kind);
@@ -300,6 +301,15 @@ void TestSound::playsNothingWithoutAnOutput()
     const QString valid = validCue(QStringLiteral("silent.wav"));
     QVERIFY(!valid.isEmpty());
     QVERIFY(!platform::sndPlaySoundA(pathBytes(valid).constData(), cueFlags));
+}
+
+void TestSound::loadsTheSoundModuleFromBesideTheProgram()
+{
+    platform::PrepareSound();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/zorplet_sound.so");
+    QVERIFY2(QString::fromLocal8Bit(maps.readAll()).contains(module), qPrintable(module));
 }
 
 QTEST_MAIN(TestSound)

@@ -1,4 +1,4 @@
-#include "platform/SoundDecoder.h"
+#include "platform/sound/SoundDecoder.h"
 
 #include <sndfile.h>
 #include <sys/stat.h>

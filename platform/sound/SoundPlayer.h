@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundDecoder.h"
+#include "platform/sound/SoundDecoder.h"
 
 #include <QAudio>
 #include <QObject>
