@@ -17,7 +17,9 @@ int main(int argc, char** argv)
 
     Form1 device;
     device.Form_Load();
-    // The audio libraries load once the device is up and waiting, before anyone can ask it for a sound.
-    QTimer::singleShot(0, &platform::PrepareSound);
+    // The audio libraries load once the device is up and its tray icon in place, so that loading them keeps
+    // neither waiting; a sound asked for sooner loads them itself.
+    constexpr int soundModuleDelayMs = 250;
+    QTimer::singleShot(soundModuleDelayMs, &platform::PrepareSound);
     return QApplication::exec();
 }
