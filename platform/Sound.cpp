@@ -18,7 +18,7 @@ PlayWavEntry soundModule()
 {
     static const PlayWavEntry entry = [] {
         QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORPLET_SOUND_MODULE));
-        const auto found = reinterpret_cast<PlayWavEntry>(module.resolve(ZORPLET_PLAY_WAV_ENTRY));
+        const auto found = reinterpret_cast<PlayWavEntry>(module.resolve(PlayWavEntryName));
         if (!found)
             std::fprintf(stderr, "No sound: %s\n", qPrintable(module.errorString()));
         return found;

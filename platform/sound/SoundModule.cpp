@@ -10,6 +10,8 @@
 #include <QMediaDevices>
 #include <QPointer>
 
+#include <type_traits>
+
 namespace {
 
 // The one player of the program, owned by the application so that it goes before Qt does.
@@ -23,6 +25,7 @@ platform::SoundPlayer* player()
 
 } // namespace
 
+// Named as PlayWavEntryName says.
 extern "C" Q_DECL_EXPORT bool zorpletPlayWav(const char* path)
 {
     static_assert(std::is_same_v<decltype(&zorpletPlayWav), PlayWavEntry>);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one entry of the sound module, found by this name once the module is loaded.
-#define ZORPLET_PLAY_WAV_ENTRY "zorpletPlayWav"
+inline constexpr char PlayWavEntryName[] = "zorpletPlayWav";
 
 // Cuts off the sound still playing, then reads the WAV file at path and starts it on the default audio
 // output; false when it cannot be played.

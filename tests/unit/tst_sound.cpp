@@ -308,7 +308,7 @@ void TestSound::loadsTheSoundModuleFromBesideTheProgram()
     platform::PrepareSound();
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
-    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/zorplet_sound.so");
+    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORPLET_SOUND_MODULE);
     QVERIFY2(QString::fromLocal8Bit(maps.readAll()).contains(module), qPrintable(module));
 }
 
