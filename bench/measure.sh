@@ -56,6 +56,9 @@ scheme_decode_instructions=$(instructions scheme-decodes 20)
 zs_start_desktop
 
 zs_log "exec to tray icon embedded: 10 runs of each program, in turn"
+# One unmeasured run of each first, so that neither pays for reading its files from disk.
+QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" > /dev/null
+QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" > /dev/null
 for ((run = 0; run < 10; run++)); do
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" >> "$ZS_DIR/exec.ours"
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" >> "$ZS_DIR/exec.minimal"
