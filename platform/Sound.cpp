@@ -12,8 +12,9 @@ namespace platform {
 
 namespace {
 
-// Loaded at the first call, from beside the program file; a module that cannot be loaded leaves the
-// program silent, with one line on standard error to say why.
+// Loaded at the first call, from beside the program file, and kept for the program's life (QLibrary
+// unloads only when told to); a module that cannot be loaded leaves the program silent, with one line
+// on standard error to say why.
 PlayWavEntry soundModule()
 {
     static const PlayWavEntry entry = [] {
