@@ -151,7 +151,8 @@ echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, one
     "minimal_tray_sound (the minimal program that has played a tone through Qt Multimedia) ${rss[minimal_sound]}:" \
     "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
     "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
-echo "reference, CPU over the same 60 s (ms, median of 3): xeyes ${cpu[xeyes]}, minimal_tray ${cpu[minimal]}"
+echo "reference, CPU over the same 60 s (ms, median of 3): xeyes ${cpu[xeyes]}, minimal_tray ${cpu[minimal]}," \
+    "minimal_tray_sound ${cpu[minimal_sound]}"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"
