@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +42,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { form.doubleClicked(event); }
     void mouseMoveEvent(QMouseEvent* event) override { form.moved(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { form.released(event); }
+    void enterEvent(QEnterEvent* event) override { form.entered(event); }
     void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
     void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
     // Once its window is unloaded the program has nothing left to show: it ends.
@@ -231,6 +234,7 @@ void Form::moved(QMouseEvent* event)
 {
     if (ending())
         return;
+    endLostCapture(event->buttons());
     const int shift = shiftState(event->modifiers());
     if (captured && event->buttons() != Qt::NoButton) {
         if (captured->MouseMove) {
@@ -265,6 +269,23 @@ void Form::released(QMouseEvent* event)
         const Pointer at = relativeTo(*target, pointer(event));
         target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
     }
+}
+
+// The pointer comes back to the window, for example when a popup menu or a dialog that had it closes over it.
+void Form::entered(QEnterEvent* event)
+{
+    if (ending())
+        return;
+    endLostCapture(QGuiApplication::mouseButtons());
+    updateCursor(event->position());
+}
+
+// A popup menu or a dialog that opens during a press takes the pointer and with it the release, which never
+// reaches the form: once no button is held, that press is over.
+void Form::endLostCapture(Qt::MouseButtons held)
+{
+    if (held == Qt::NoButton)
+        captured = nullptr;
 }
 
 void Form::keyPressed(QKeyEvent* event) { keys.pressed(*event); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWidget;
+class QEnterEvent;
 class QMouseEvent;
 class QRegion;
 class QKeyEvent;
@@ -26,7 +27,8 @@ class FormWindow;
 // A borderless top-level window of a fixed size in twips, drawn entirely by its picture
 // controls over its back colour. Mouse events go to the topmost visible control whose
 // rectangle holds the pointer; the control that takes a press keeps the moves and the
-// release (capture). Key events go to the form itself.
+// release (capture) while a button is held. The pointer's shape is the cursor of the control
+// under it, or the arrow. Key events go to the form itself.
 class Form {
 public:
     using KeyHandler = std::function<void(int keyCode, int shift)>;
@@ -83,6 +85,8 @@ private:
     void doubleClicked(QMouseEvent* event);
     void moved(QMouseEvent* event);
     void released(QMouseEvent* event);
+    void entered(QEnterEvent* event);
+    void endLostCapture(Qt::MouseButtons held);
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);

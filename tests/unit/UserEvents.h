@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -16,6 +17,15 @@ public:
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonPress, at, button); }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonRelease, at, button); }
     void move(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton); }
+    // A popup menu or a dialog that opens during a press takes the pointer: the button comes up there, and the
+    // window sees no release.
+    void releaseElsewhere(Qt::MouseButton button) { held &= ~button; }
+    // The pointer comes into the window without moving, as when a popup that had it closes over the window.
+    void enter(QPoint at)
+    {
+        QEnterEvent event(at, at, window->mapToGlobal(at));
+        QApplication::sendEvent(window, &event);
+    }
 
     // A double-click arrives as press, release, double-click, release.
     void doubleClick(QPoint at, Qt::MouseButton button = Qt::LeftButton)

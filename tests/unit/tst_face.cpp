@@ -4,6 +4,7 @@
 #include "UserEvents.h"
 
 #include "face/StoredImages.h"
+#include "platform/PopupMenu.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -98,28 +99,53 @@ void FaceTest::backColourShowsInTheOutlinesTwoLowestRows()
 void FaceTest::pointerOverTheFace_data()
 {
     QTest::addColumn<bool>("back");
+    // The face's menu was opened by a right press and closed first; the menu took the press's release.
+    QTest::addColumn<bool>("afterMenu");
+    // The pointer arrives by moving there, or waits there while the menu closes and so enters the window.
+    QTest::addColumn<bool>("entering");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("pointer");
-    QTest::newRow("front: button A") << false << QPoint(48, 145) << "hand";
-    QTest::newRow("front: transparent corner of button B") << false << QPoint(62, 142) << "hand";
-    QTest::newRow("front: button C") << false << QPoint(92, 145) << "hand";
-    QTest::newRow("front: the screen") << false << QPoint(70, 85) << "arrow";
-    QTest::newRow("front: the shell") << false << QPoint(20, 120) << "arrow";
-    QTest::newRow("back: where button A lies") << true << QPoint(48, 145) << "arrow";
-    QTest::newRow("back: the reset button") << true << QPoint(22, 69) << "pen";
-    QTest::newRow("back: the back") << true << QPoint(70, 120) << "arrow";
+    QTest::newRow("front: button A") << false << false << false << QPoint(48, 145) << "hand";
+    QTest::newRow("front: transparent corner of button B") << false << false << false << QPoint(62, 142) << "hand";
+    QTest::newRow("front: button C") << false << false << false << QPoint(92, 145) << "hand";
+    QTest::newRow("front: the screen") << false << false << false << QPoint(70, 85) << "arrow";
+    QTest::newRow("front: the shell") << false << false << false << QPoint(20, 120) << "arrow";
+    QTest::newRow("back: where button A lies") << true << false << false << QPoint(48, 145) << "arrow";
+    QTest::newRow("back: the reset button") << true << false << false << QPoint(22, 69) << "pen";
+    QTest::newRow("back: the back") << true << false << false << QPoint(70, 120) << "arrow";
+    QTest::newRow("front: button A after the menu") << false << true << false << QPoint(48, 145) << "hand";
+    QTest::newRow("front: button A as the menu closes") << false << true << true << QPoint(48, 145) << "hand";
+    QTest::newRow("back: the reset button after the menu") << true << true << false << QPoint(22, 69) << "pen";
+    QTest::newRow("back: the reset button as the menu closes") << true << true << true << QPoint(22, 69) << "pen";
 }
 
 void FaceTest::pointerOverTheFace()
 {
     QFETCH(bool, back);
+    QFETCH(bool, afterMenu);
+    QFETCH(bool, entering);
     QFETCH(QPoint, at);
     QFETCH(QString, pointer);
     DeviceFixture fixture;
     Form1& device = fixture.start();
     if (back)
         device.mPopupSide.Click();
-    UserEvents(device.window()).move(at);
+    UserEvents user(device.window());
+    if (afterMenu) {
+        int menus = 0;
+        platform::setPopupChooserForTesting([&menus](platform::MenuItem&) {
+            ++menus;
+            return nullptr;
+        });
+        user.press(QPoint(20, 120), Qt::RightButton);
+        platform::setPopupChooserForTesting({});
+        QCOMPARE(menus, 1);
+        user.releaseElsewhere(Qt::RightButton);
+    }
+    if (entering)
+        user.enter(at);
+    else
+        user.move(at);
     const QCursor shown = device.window()->cursor();
     if (pointer == "arrow") {
         QCOMPARE(shown.shape(), Qt::ArrowCursor);
