@@ -50,14 +50,15 @@ QImage handCursor()
 QImage penCursor()
 {
     // Along the diagonal the pen is three pixels thick, tapering to its point at (0, 0);
-    // a white line runs round it.
+    // a white line runs round it. Its blunt end lies 40 steps along, so that with the white
+    // line it reaches column and row 22.
     auto black = [](int x, int y) {
         if (x < 0 || y < 0)
             return false;
         const int along = x + y;
         const int across = std::abs(x - y);
         const int half = along < 2 ? 0 : along < 5 ? 1 : 2;
-        return along <= 36 && across <= half;
+        return along <= 40 && across <= half;
     };
     QImage image = raster::blank(QSize(32, 32));
     raster::paintWhere(

@@ -32,8 +32,8 @@ private slots:
     void soundIsShortLoudMonoPcm();
     void soundsAreDistinct();
     void designIconHoldsSixteenAndTwoHundredFiftySixColours();
-    void cursorIsMonochromeWithinItsArea_data();
-    void cursorIsMonochromeWithinItsArea();
+    void cursorIsMonochromeAndSpansItsArea_data();
+    void cursorIsMonochromeAndSpansItsArea();
     void aboutPictureIsOneInterlacedImage();
     void generatorIsDeterministic();
 };
@@ -387,17 +387,17 @@ void TestAssets::designIconHoldsSixteenAndTwoHundredFiftySixColours()
     QCOMPARE(depths, QList<int>({4, 8}));
 }
 
-void TestAssets::cursorIsMonochromeWithinItsArea_data()
+void TestAssets::cursorIsMonochromeAndSpansItsArea_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("area"); // the opaque pixels' bounds
     QTest::addColumn<QPoint>("tip");
     QTest::addColumn<int>("firstRowEnd"); // the last column that the top row may use
     QTest::newRow("hand") << kStoredDir + "/hand.cur" << QRect(0, 0, 15, 23) << QPoint(3, 0) << 4;
     QTest::newRow("pen") << kStoredDir + "/pen.cur" << QRect(0, 0, 23, 23) << QPoint(0, 0) << 22;
 }
 
-void TestAssets::cursorIsMonochromeWithinItsArea()
+void TestAssets::cursorIsMonochromeAndSpansItsArea()
 {
     QFETCH(QString, path);
     QFETCH(QRect, area);
@@ -416,15 +416,17 @@ void TestAssets::cursorIsMonochromeWithinItsArea()
     QCOMPARE(int(u32(bytes, dib + 8)), 64);
     QCOMPARE(int(u16(bytes, dib + 14)), 1);
     int shown = 0;
+    QRect bounds;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool clear = maskBit(bytes, dib, 1, x, y);
-            if (!area.contains(x, y))
-                QVERIFY2(clear, qPrintable(QStringLiteral("drawn outside at %1,%2").arg(x).arg(y)));
             if (y == 0 && !clear)
                 QVERIFY2(x >= tip.x() && x <= firstRowEnd, qPrintable(QStringLiteral("top row drawn at %1").arg(x)));
+            if (!clear)
+                bounds |= QRect(x, y, 1, 1);
             shown += clear ? 0 : 1;
         }
+    QCOMPARE(bounds, area);
     QVERIFY(shown > 40);
     const QImage image = readImage(path);
     QCOMPARE(image.size(), QSize(32, 32));
