@@ -5,20 +5,7 @@
 # the program with the window open. With ZS_KEEP set, the run's folder keeps a screenshot of the window, about.png.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
-
-caption="About Zorplet 2 Simulator"
-
-about_window() {
-    local window
-    for window in $(zs_program_windows "$caption"); do
-        zs_is_viewable "$window" && echo "$window"
-    done
-    return 0
-}
-
-about_shown() {
-    [[ -n $(about_window) ]]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/about_helpers.sh"
 
 # "X Y WIDTH HEIGHT" of the window with the window manager's frame.
 outer_geometry() {
@@ -38,28 +25,17 @@ centred() {
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
 
-# The popup menu: a viewable window of the program that is neither the tray icon, the device nor the About window.
-menu_open() {
-    local window
-    for window in $(zs_program_windows); do
-        ((window != icon)) || continue
-        [[ $(xdotool getwindowname "$window") != @("Zorplet 2"|"$caption") ]] || continue
-        zs_is_viewable "$window" && return 0
-    done
-    return 1
-}
-
 # Opens the tray icon's menu with a right click and presses KEY, an item's access key.
 choose() {
     zs_click "$icon" 3
-    zs_wait_for 5 menu_open || zs_fail "a right click on the icon opened no menu"
+    zs_wait_for 5 menu_open "$icon" || zs_fail "a right click on the icon opened no menu"
     xdotool key "$1"
-    zs_wait_for 2 eval '! menu_open' || zs_fail "the menu stayed open after the key $1"
+    zs_wait_for 2 menu_closed "$icon" || zs_fail "the menu stayed open after the key $1"
 }
 
 open_about() {
     choose a
-    zs_wait_for 5 about_shown || zs_fail "choosing \"&About...\" showed no window called \"$caption\""
+    zs_wait_for 5 about_shown || zs_fail "choosing \"&About...\" showed no window called \"$ABOUT_CAPTION\""
     about=$(about_window)
     [[ $about != *$'\n'* ]] || zs_fail "more than one About window: $about"
     # The window manager frames the window and the window centres itself inside that frame.

@@ -6,8 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/device_helpers.sh"
-
-about_caption="About Zorplet 2 Simulator"
+source "$(dirname "${BASH_SOURCE[0]}")/about_helpers.sh"
 
 # Device pixels: the middle of each control, and on each face a place of the face itself, which opens the menu.
 declare -A spot=([A]="48 145" [B]="70 150" [C]="92 145" [reset]="23 70" [front]="110 125" [back]="48 145")
@@ -21,40 +20,19 @@ point_at() {
     [[ $(xdotool getmouselocation) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
 }
 
+pointer_shape() {
+    "$ZORPLET_TOOLS/zs_cursor_shape" "$ZORPLET_STORED/hand.cur" "$ZORPLET_STORED/pen.cur"
+}
+
 # Succeeds if the pointer shows SHAPE: hand, pen, or arrow for any shape that is neither.
-pointer__is() {
+pointer_is() {
     local seen
-    seen=$("$ZORPLET_TOOLS/zs_cursor_shape" "$ZORPLET_STORED/hand.cur" "$ZORPLET_STORED/pen.cur")
+    seen=$(pointer_shape)
     [[ $seen == "$1" || ($1 == arrow && $seen == other*) ]]
 }
 
 expect_pointer() {
-    zs_wait_for 2 pointer__is "$1" ||
-        zs_fail "$2: the pointer shows $("$ZORPLET_TOOLS/zs_cursor_shape" "$ZORPLET_STORED/hand.cur" \
-            "$ZORPLET_STORED/pen.cur"), not the $1"
-}
-
-# A viewable window of the program that is neither the device, its tray icon nor the About window.
-menu_open() {
-    local window
-    for window in $(zs_program_windows); do
-        ((window != icon)) || continue
-        [[ $(xdotool getwindowname "$window") != @("Zorplet 2"|"$about_caption") ]] || continue
-        zs_is_viewable "$window" && return 0
-    done
-    return 1
-}
-
-about_window() {
-    local window
-    for window in $(zs_program_windows "$about_caption"); do
-        zs_is_viewable "$window" && echo "$window"
-    done
-    return 0
-}
-
-about_shown() {
-    [[ -n $(about_window) ]]
+    zs_wait_for 2 pointer_is "$1" || zs_fail "$2: the pointer shows $(pointer_shape), not the $1"
 }
 
 # Closes the open menu with KEY (Escape or an item's access key); "about" chooses "&About..." and closes the
@@ -63,23 +41,21 @@ close_menu() {
     if [[ $1 == about ]]; then
         xdotool key a
         zs_wait_for 5 about_shown || zs_fail "choosing \"&About...\" showed no About window"
-        sleep 0.3
         xdotool windowactivate --sync "$(about_window)" key Escape
         zs_wait_for 5 eval '! about_shown' || zs_fail "Esc did not close the About window"
     else
         xdotool key "$1"
     fi
-    zs_wait_for 2 eval '! menu_open' || zs_fail "the menu stayed open after $1"
+    zs_wait_for 2 menu_closed "$icon" || zs_fail "the menu stayed open after $1"
 }
 
 zs_start_desktop
 show_device
 read -r icon _ <<< "$(zs_program_tray_icon)"
 
-for place in A B C front; do
+for case in "A hand" "B hand" "C hand" "front arrow"; do
+    read -r place shape <<< "$case"
     point_at "$place"
-    shape=hand
-    [[ $place != front ]] || shape=arrow
     expect_pointer "$shape" "over $place on the front"
 done
 
@@ -90,7 +66,7 @@ for case in "front Escape A hand" "front t A hand" "front about A hand" "front b
     read -r face closing control shape <<< "$case"
     point_at "$face"
     xdotool click 3
-    zs_wait_for 5 menu_open || zs_fail "a right click on the $face opened no menu"
+    zs_wait_for 5 menu_open "$icon" || zs_fail "a right click on the $face opened no menu"
     point_at "$control"
     close_menu "$closing"
     what="the menu on the $face closed by $closing"
