@@ -12,6 +12,7 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORPLET_APP_ID));
     // The device lives in the tray: closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

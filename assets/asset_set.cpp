@@ -6,6 +6,7 @@
 #include "cursors.h"
 #include "design_icon.h"
 #include "faces.h"
+#include "file_modes.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "layout.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 void writeProgramAssets(const fs::path& programDir)
 {
     for (const char* folder : {"front", "back", "buttons", "images", "chars", "icons", "sounds"})
-        fs::create_directories(programDir / folder);
+        createFolderForAll(programDir / folder);
 
     for (const ShellScheme& shell : kShellSchemes) {
         writeGif(programDir / "front" / (std::string(shell.name) + ".gif"), frontFace(shell));
@@ -59,7 +60,7 @@ void writeProgramAssets(const fs::path& programDir)
 
 void writeStoredImages(const fs::path& storedDir)
 {
-    fs::create_directories(storedDir);
+    createFolderForAll(storedDir);
     const QImage design = designIcon();
     writeIcon(storedDir / "design.ico", {{inSixteenColours(design), 4}, {design, 8}});
     writeCursor(storedDir / "hand.cur", handCursor(), QPoint(0, 0));

@@ -54,12 +54,30 @@ QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons)
     return image;
 }
 
+namespace {
+
+constexpr int kDesignSize = 32;
+
+QImage drawnIcon(int size)
+{
+    QImage icon = raster::blank(QSize(size, size));
+    const QImage sketch = deviceSketch(size, qRgb(218, 30, 40), qRgb(250, 210, 40), qRgb(250, 210, 40));
+    raster::drawOver(icon, sketch, QPoint((size - sketch.width()) / 2, 0));
+    return icon;
+}
+
+} // namespace
+
 QImage designIcon()
 {
-    QImage icon = raster::blank(QSize(32, 32));
-    const QImage sketch = deviceSketch(32, qRgb(218, 30, 40), qRgb(250, 210, 40), qRgb(250, 210, 40));
-    raster::drawOver(icon, sketch, QPoint((32 - sketch.width()) / 2, 0));
-    return icon;
+    return drawnIcon(kDesignSize);
+}
+
+QImage designIconAt(int size)
+{
+    if (size % kDesignSize == 0)
+        return designIcon().scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return drawnIcon(size);
 }
 
 QImage inSixteenColours(const QImage& picture)

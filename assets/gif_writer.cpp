@@ -1,5 +1,6 @@
 #include "gif_writer.h"
 
+#include "file_modes.h"
 #include "palette.h"
 
 #include <gif_lib.h>
@@ -93,4 +94,5 @@ void writeGif(const std::filesystem::path& path, const QImage& image, GifOptions
     GifFileType* raw = file.release();
     if (EGifCloseFile(raw, &error) == GIF_ERROR)
         throw std::runtime_error("cannot finish " + path.string());
+    makeReadableByAll(path);
 }

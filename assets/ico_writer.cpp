@@ -1,5 +1,6 @@
 #include "ico_writer.h"
 
+#include "file_modes.h"
 #include "palette.h"
 
 #include <cstdint>
@@ -104,6 +105,7 @@ void writeDirectory(const std::filesystem::path& path, unsigned type, const std:
     file << head.data << bodies.data;
     if (!file.flush())
         throw std::runtime_error("cannot write " + path.string());
+    makeReadableByAll(path);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "asset_set.h"
 #include "preview.h"
+#include "theme_icons.h"
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // zorplet_assets PROGRAM_DIR STORED_DIR
 //     writes the asset folders into PROGRAM_DIR and the stored images into STORED_DIR.
 // zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png
 //     composes the faces from files written before into a picture to look at.
+// zorplet_assets --icons ICON_DIR SIZE...
+//     writes the design icon as ICON_DIR/SIZE.png for each size, for the desktop's icon theme.
 int main(int argc, char* argv[])
 {
     try {
@@ -16,9 +21,17 @@ int main(int argc, char* argv[])
             writePreview(argv[2], argv[3], argv[4]);
             return 0;
         }
+        if (argc >= 4 && std::string_view(argv[1]) == "--icons") {
+            std::vector<int> sizes;
+            for (int i = 3; i < argc; ++i)
+                sizes.push_back(std::stoi(argv[i]));
+            writeThemeIcons(argv[2], sizes);
+            return 0;
+        }
         if (argc != 3) {
             std::cerr << "usage: zorplet_assets PROGRAM_DIR STORED_DIR\n"
-                         "       zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png\n";
+                         "       zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png\n"
+                         "       zorplet_assets --icons ICON_DIR SIZE...\n";
             return 2;
         }
         writeProgramAssets(argv[1]);

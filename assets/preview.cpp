@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include "file_modes.h"
 #include "layout.h"
 #include "outline.h"
 #include "raster.h"
@@ -100,4 +101,5 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
     const QImage scaled = sheet.scaled(sheet.size() * kScale);
     if (!scaled.save(QString::fromStdString(png.string()), "PNG"))
         throw std::runtime_error("cannot write " + png.string());
+    makeReadableByAll(png);
 }

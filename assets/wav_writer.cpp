@@ -1,5 +1,7 @@
 #include "wav_writer.h"
 
+#include "file_modes.h"
+
 #include <sndfile.h>
 
 #include <stdexcept>
@@ -17,4 +19,5 @@ void writeWav(const std::filesystem::path& path, const std::vector<short>& sampl
     sf_close(file);
     if (written != sf_count_t(samples.size()))
         throw std::runtime_error("cannot write " + path.string());
+    makeReadableByAll(path);
 }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 // Checks the generated pictures and sounds with Qt's own readers and by reading their bytes.
 class TestAssets : public QObject {
     Q_OBJECT
@@ -36,6 +38,9 @@ private slots:
     void cursorIsMonochromeAndSpansItsArea();
     void aboutPictureIsOneInterlacedImage();
     void generatorIsDeterministic();
+    void generatedFilesAreReadableByAll();
+    void themeIconIsTheDesignIcon_data();
+    void themeIconIsTheDesignIcon();
 };
 
 namespace {
@@ -151,6 +156,21 @@ bool maskBit(const QByteArray& bytes, int dib, int bitsPerPixel, int x, int y)
     const int mask = dib + 40 + paletteBytes + colourRow * 32;
     const char byte = bytes.at(mask + (31 - y) * 4 + x / 8);
     return (byte >> (7 - x % 8)) & 1;
+}
+
+bool runGenerator(const QStringList& arguments)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), arguments);
+    return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit &&
+           generator.exitCode() == 0;
+}
+
+// The permission bits of a file or folder, or -1 if it cannot be read.
+int modeOf(const QString& path)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 QMap<QString, QByteArray> filesUnder(const QString& root)
@@ -480,13 +500,8 @@ void TestAssets::generatorIsDeterministic()
 {
     QTemporaryDir first, second;
     QVERIFY(first.isValid() && second.isValid());
-    for (QTemporaryDir* dir : {&first, &second}) {
-        QProcess generator;
-        generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), {dir->path(), dir->path() + "/stored"});
-        QVERIFY(generator.waitForFinished(60000));
-        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(generator.exitCode(), 0);
-    }
+    for (QTemporaryDir* dir : {&first, &second})
+        QVERIFY(runGenerator({dir->path(), dir->path() + "/stored"}));
     const auto one = filesUnder(first.path());
     const auto two = filesUnder(second.path());
     QCOMPARE(one.size(), 42);
@@ -498,6 +513,93 @@ void TestAssets::generatorIsDeterministic()
         const QString built = it.key().startsWith("stored/") ? kStoredDir + it.key().mid(6) : programFile(it.key());
         QVERIFY2(readAll(built) == it.value(), qPrintable(it.key()));
     }
+}
+
+// Whoever builds the program need not be who runs it: under the strictest umask the generator still writes
+// every file 0644 and every folder 0755, and so do the files of the build.
+void TestAssets::generatedFilesAreReadableByAll()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const mode_t umaskBefore = ::umask(077);
+    const bool assetsWritten = runGenerator({dir.path(), dir.path() + "/stored"});
+    const bool iconsWritten = runGenerator({"--icons", dir.path() + "/theme", "16", "64"});
+    ::umask(umaskBefore);
+    QVERIFY(assetsWritten && iconsWritten);
+
+    int files = 0;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(dir.path()).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            QVERIFY2(modeOf(path) == 0755, qPrintable(QStringLiteral("%1 is %2").arg(relative).arg(modeOf(path), 0, 8)));
+            continue;
+        }
+        ++files;
+        QVERIFY2(modeOf(path) == 0644, qPrintable(QStringLiteral("%1 is %2").arg(relative).arg(modeOf(path), 0, 8)));
+        const QString built = relative.startsWith("theme/") ? QStringLiteral(ZORPLET_THEME_ICON_DIR) + relative.mid(5)
+                              : relative.startsWith("stored/") ? kStoredDir + relative.mid(6)
+                                                               : programFile(relative);
+        QVERIFY2(modeOf(built) == 0644, qPrintable(QStringLiteral("%1 is %2").arg(built).arg(modeOf(built), 0, 8)));
+    }
+    QCOMPARE(files, 42 + 2);
+}
+
+void TestAssets::themeIconIsTheDesignIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+// At a whole multiple of the design icon's 32 px each of its pixels is a square; at any other size the
+// device is drawn anew, crisp: no half-clear pixels, the design icon's colours (a larger drawing may show
+// the ring in one more), filling the icon's height in its middle.
+void TestAssets::themeIconIsTheDesignIcon()
+{
+    QFETCH(int, size);
+    const QImage icon = readImage(QStringLiteral(ZORPLET_THEME_ICON_DIR "/%1.png").arg(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+    const QImage design = readImage(kStoredDir + "/design.ico", 1);
+    QCOMPARE(design.size(), QSize(32, 32));
+    auto at = [](int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); };
+
+    if (size % 32 == 0) {
+        const int factor = size / 32;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb want = design.pixel(x / factor, y / factor), got = icon.pixel(x, y);
+                QVERIFY2(got == want || (qAlpha(got) == 0 && qAlpha(want) == 0), qPrintable("differs" + at(x, y)));
+            }
+        return;
+    }
+    QSet<QRgb> designColours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (opaque(design, x, y))
+                designColours.insert(design.pixel(x, y));
+    QSet<QRgb> used, added;
+    int top = size, bottom = -1, left = size, right = -1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            QVERIFY2(qAlpha(pixel) == 255, qPrintable("half clear" + at(x, y)));
+            used.insert(pixel);
+            if (!designColours.contains(pixel))
+                added.insert(pixel);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    QCOMPARE(top, 0);
+    QCOMPARE(bottom, size - 1);
+    QVERIFY2(std::abs(left + right - (size - 1)) <= 1, qPrintable(QStringLiteral("columns %1 to %2").arg(left).arg(right)));
+    QVERIFY2(added.size() <= 1, qPrintable(QStringLiteral("%1 colours of its own").arg(added.size())));
+    QVERIFY2(used.size() >= 5, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
 }
 
 QTEST_GUILESS_MAIN(TestAssets)
