@@ -50,10 +50,8 @@ zs_start_wm
 zs_start_tray
 
 cd "$home"
-ZS_PROGRAM_START_MS=$(zs_now_ms)
-zs_spawn program setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups --pdeathsig KILL -- \
-    env HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb "$command"
-ZS_PROGRAM_PID=${ZS_PID[program]}
+zs_start_program setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups --pdeathsig KILL -- \
+    env HOME="$home" XDG_RUNTIME_DIR="$home/run" "$command"
 
 zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "the installed program put no icon in the tray"
 [[ $(stat -c %U "/proc/$ZS_PROGRAM_PID") == "$user" ]] || zs_fail "the program does not run as $user"

@@ -55,7 +55,8 @@ unpacked=$ZS_DIR/unpacked
 dpkg-deb -x "$deb" "$unpacked"
 entry=$unpacked/usr/share/applications/$ZORPLET_APP_ID.desktop
 metainfo=$unpacked/usr/share/metainfo/$ZORPLET_APP_ID.metainfo.xml
-checked=$(desktop-file-validate "$entry" 2>&1) && [[ -z $checked ]] || zs_fail "desktop-file-validate: $checked"
+checked=$(desktop-file-validate "$entry" 2>&1) || zs_fail "desktop-file-validate: $checked"
+[[ -z $checked ]] || zs_fail "desktop-file-validate: $checked"
 appstreamcli validate --no-net "$metainfo" > "$ZS_DIR/appstream.out" 2>&1 ||
     zs_fail "appstreamcli validate: $(cat "$ZS_DIR/appstream.out")"
 appstreamcli validate-tree --no-net "$unpacked" > "$ZS_DIR/appstream.out" 2>&1 ||
