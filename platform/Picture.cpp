@@ -29,6 +29,8 @@ std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
     return table;
 }
 
+} // namespace
+
 // Opening the file comes first: only a file that cannot be opened is looked at for the reason.
 QString readFile(const QString& path, QByteArray& bytes)
 {
@@ -49,8 +51,10 @@ QString readFile(const QString& path, QByteArray& bytes)
     return {};
 }
 
+namespace {
+
 // Decodes one image per entry of an icon file; the first one is the picture.
-QString decodeIcon(const QByteArray& bytes, QImage& first, QIcon& icon)
+QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -62,9 +66,7 @@ QString decodeIcon(const QByteArray& bytes, QImage& first, QIcon& icon)
         QImage image = reader.read();
         if (image.isNull())
             return reader.errorString();
-        if (first.isNull())
-            first = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image));
+        images.append(image);
     } while (reader.jumpToNextImage());
     return {};
 }
@@ -96,28 +98,40 @@ Picture Picture::fromHandle(Handle handle)
     return picture;
 }
 
+PictureFile readPictureFile(const QString& path)
+{
+    PictureFile file;
+    QByteArray bytes;
+    file.error = readFile(path, bytes);
+    if (!file.error.isEmpty())
+        return file;
+    if (looksLikeGif(bytes)) {
+        file.images.append(decodeGif(bytes, file.error));
+    } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
+        file.isIcon = true;
+        file.error = decodeIcon(bytes, file.images);
+    } else {
+        file.error = QStringLiteral("The file is not a GIF or ICO picture");
+    }
+    // A decoder that gives no picture has failed, whatever it said.
+    if (file.error.isEmpty() && (file.images.isEmpty() || file.images.constFirst().isNull()))
+        file.error = QStringLiteral("The picture could not be decoded");
+    return file;
+}
+
 Picture LoadPicture(const QString& path)
 {
     Journal::write([&] { return QStringLiteral("LoadPicture ") + path; });
 
-    QByteArray bytes;
-    QString error = readFile(path, bytes);
-    auto data = std::make_shared<Picture::Data>();
-    if (error.isEmpty()) {
-        if (looksLikeGif(bytes)) {
-            data->image = decodeGif(bytes, error);
-        } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
-            error = decodeIcon(bytes, data->image, data->icon);
-        } else {
-            error = QStringLiteral("The file is not a GIF or ICO picture");
-        }
-        // A decoder that gives no picture has failed, whatever it said.
-        if (error.isEmpty() && data->image.isNull())
-            error = QStringLiteral("The picture could not be decoded");
-    }
-    if (!error.isEmpty())
-        Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, error));
+    const PictureFile file = readPictureFile(path);
+    if (!file.error.isEmpty())
+        Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, file.error));
 
+    auto data = std::make_shared<Picture::Data>();
+    data->image = file.images.constFirst().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (file.isIcon)
+        for (const QImage& image : file.images)
+            data->icon.addPixmap(QPixmap::fromImage(image));
     data->handle = newHandle();
     data->path = path;
     auto& table = handleTable();

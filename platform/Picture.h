@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,18 @@ private:
     friend Picture LoadPicture(const QString& path);
     std::shared_ptr<const Data> data;
 };
+
+// What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it
+// (one for a GIF; the first is the picture), or why it cannot be loaded, in the words of LoadPicture's message.
+struct PictureFile {
+    QList<QImage> images;
+    bool isIcon = false;
+    QString error;
+};
+PictureFile readPictureFile(const QString& path);
+
+// Reads the whole file at this moment: an empty text, or why it cannot be read.
+QString readFile(const QString& path, QByteArray& bytes);
 
 // Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
 // A file that cannot be read or decoded ends the program with a message naming it.
