@@ -100,6 +100,12 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
     }
 }
 
+QRegion RegionPixels(HRGN region)
+{
+    const auto found = regions().find(region);
+    return found == regions().end() ? QRegion() : found->second;
+}
+
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
 {
     Journal::write([&] { return QStringLiteral("SetWindowRgn %1 %2 %3").arg(hWnd).arg(region).arg(redraw); });

@@ -24,3 +24,6 @@ inline constexpr std::array<OutlinePart, 5> Form1Outline{{
     {OutlinePart::Ellipse, 5, 60, 142, 194, platform::RGN_OR},
     {OutlinePart::Ellipse, 69, 29, 79, 34, platform::RGN_DIFF},
 }};
+
+// Builds the outline from its parts, each made just before it joins the base; the base is the outline.
+platform::HRGN CreateOutlineRgn();
