@@ -12,18 +12,21 @@ namespace platform {
 
 namespace {
 
-// Loaded at the first call, from beside the program file, and kept for the program's life (QLibrary
-// unloads only when told to); a module that cannot be loaded leaves the program silent, with one line
-// on standard error to say why.
+// The sound module is loaded at the first call, from beside the program file, and kept for the program's life
+// (QLibrary unloads only when told to); a module that cannot be loaded leaves the program silent, with one
+// line on standard error to say why.
+QFunctionPointer moduleEntry(const char* name)
+{
+    static QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORPLET_SOUND_MODULE));
+    const QFunctionPointer found = module.resolve(name);
+    if (!found)
+        std::fprintf(stderr, "No sound: %s\n", qPrintable(module.errorString()));
+    return found;
+}
+
 PlayWavEntry soundModule()
 {
-    static const PlayWavEntry entry = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZORPLET_SOUND_MODULE));
-        const auto found = reinterpret_cast<PlayWavEntry>(module.resolve(PlayWavEntryName));
-        if (!found)
-            std::fprintf(stderr, "No sound: %s\n", qPrintable(module.errorString()));
-        return found;
-    }();
+    static const auto entry = reinterpret_cast<PlayWavEntry>(moduleEntry(PlayWavEntryName));
     return entry;
 }
 
@@ -42,6 +45,17 @@ bool sndPlaySoundA(const char* path, unsigned flags)
         return false;
     const PlayWavEntry play = soundModule();
     return play && play(path);
+}
+
+std::optional<SoundFormat> readSoundFormat(const char* path)
+{
+    if (!QCoreApplication::instance())
+        return std::nullopt;
+    static const auto read = reinterpret_cast<ReadWavEntry>(moduleEntry(ReadWavEntryName));
+    SoundFormat format;
+    if (!read || !read(path, &format.sampleRate, &format.channels))
+        return std::nullopt;
+    return format;
 }
 
 } // namespace platform

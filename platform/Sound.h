@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace platform {
 
 inline constexpr unsigned SND_ASYNC = 0x0001;
@@ -14,5 +16,13 @@ bool sndPlaySoundA(const char* path, unsigned flags);
 // Loads the audio libraries now, so that the first sound does not wait for them; sndPlaySoundA loads them
 // itself when they are not yet there.
 void PrepareSound();
+
+// The sample rate and channel count a WAV file decodes to, read by the same decoder as the cues but without
+// playing it; nothing when the file cannot be decoded or the sound module cannot be loaded.
+struct SoundFormat {
+    int sampleRate = 0;
+    int channels = 0;
+};
+std::optional<SoundFormat> readSoundFormat(const char* path);
 
 } // namespace platform

@@ -36,3 +36,15 @@ extern "C" Q_DECL_EXPORT bool zorpletPlayWav(const char* path)
     const std::optional<platform::PcmClip> clip = platform::decodeWav(path);
     return clip && cues->play(*clip, QMediaDevices::defaultAudioOutput());
 }
+
+// Named as ReadWavEntryName says.
+extern "C" Q_DECL_EXPORT bool zorpletReadWav(const char* path, int* sampleRate, int* channels)
+{
+    static_assert(std::is_same_v<decltype(&zorpletReadWav), ReadWavEntry>);
+    const std::optional<platform::PcmClip> clip = platform::decodeWav(path);
+    if (!clip)
+        return false;
+    *sampleRate = clip->sampleRate;
+    *channels = clip->channels;
+    return true;
+}

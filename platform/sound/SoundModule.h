@@ -1,8 +1,14 @@
 #pragma once
 
-// The one entry of the sound module, found by this name once the module is loaded.
+// The entries of the sound module, found by these names once the module is loaded.
 inline constexpr char PlayWavEntryName[] = "zorpletPlayWav";
 
 // Cuts off the sound still playing, then reads the WAV file at path and starts it on the default audio
 // output; false when it cannot be played.
 using PlayWavEntry = bool (*)(const char* path);
+
+inline constexpr char ReadWavEntryName[] = "zorpletReadWav";
+
+// Reads and decodes the WAV file at path as a cue would be, without playing it: true with the sound's sample rate
+// and channel count, false when it cannot be decoded.
+using ReadWavEntry = bool (*)(const char* path, int* sampleRate, int* channels);
