@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "core/Form1.h"
 #include "platform/Sound.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     // The outline, the window's own placing and staying on top need X11: on a Wayland session the device
     // runs through XWayland, when there is one, unless a platform was chosen.
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")

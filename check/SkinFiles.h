@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// What the device asks of one of the files in its asset folders.
+struct SkinFile {
+    enum Kind { Picture, FrontFace, BackFace, Cue };
+
+    QString relativePath; // as AssetPath takes it
+    Kind kind;
+    // A picture's place in the window, at the design size of the control that shows it (pixels).
+    QRect place;
+};
+
+// Every file the device reads from its asset folders, each once, folder by folder.
+std::vector<SkinFile> SkinFiles();
+
+// Where a control of the device window lies once the load sequence has placed it, at its design size (pixels).
+QRect ControlPixels(const char* name, int index = -1);
