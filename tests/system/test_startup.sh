@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the real program: it comes up with no device window on the screen and keeps
 # running, with no image reader loaded but the one for icons, and silent but running without its sound
-# module; with a picture missing it tells the user which file, and ends with a failure status.
+# module; Qt's own options reach Qt; with a picture missing it tells the user which file, and ends with a
+# failure status.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 
@@ -33,6 +34,12 @@ zs_running program || zs_fail "without its sound module the program ended"
 zs_stop_program
 mv "$ZS_DIR/zorplet_sound.so.aside" "$ZS_DIR/program/zorplet_sound.so"
 zs_log "start without the sound module: running, $(grep "^No sound: " "$ZS_DIR/program.err" | tail -n 1)"
+
+# Qt's own options still reach Qt: with no DISPLAY in its environment the program finds the X server by -display.
+zs_start_program env -u DISPLAY "$ZS_COPY" -display "$DISPLAY"
+zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "started with -display, the program put no icon in the tray"
+zs_stop_program
+zs_log "start with -display $DISPLAY and no DISPLAY: icon in the tray"
 
 rm "$ZS_DIR/program/front/red.gif"
 zs_start_program "$ZS_COPY"

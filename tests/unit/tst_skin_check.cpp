@@ -1,0 +1,230 @@
+// The checker of the asset folders, run as `zorplet2 --check DIR` with no display over a copy of the generated
+// folders with faults put in: what it reports, file by file, and its exit status.
+#include "NoDisplayRun.h"
+#include "assets/gif_writer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace {
+
+// Puts one fault into the asset folders at `root`.
+using Fault = std::function<void(const QString& root)>;
+
+// A file the report must name, with words its line must hold.
+struct Expected {
+    QString file;
+    QString words;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Fault>)
+Q_DECLARE_METATYPE(QList<Expected>)
+
+namespace {
+
+constexpr const char* AssetFolders[] = {"front", "back", "buttons", "images", "chars", "icons", "sounds"};
+
+void copyAssets(const QString& to)
+{
+    for (const char* folder : AssetFolders) {
+        const QString from = QStringLiteral(ZORPLET_PROGRAM_DIR "/") + QLatin1String(folder);
+        QVERIFY(QDir().mkpath(to + QLatin1Char('/') + QLatin1String(folder)));
+        for (QDirIterator files(from, QDir::Files); files.hasNext();) {
+            files.next();
+            QVERIFY(QFile::copy(files.filePath(), to + QLatin1Char('/') + folder + QLatin1Char('/') + files.fileName()));
+        }
+    }
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Fault removed(const QString& file)
+{
+    return [file](const QString& root) { QVERIFY(QFile::remove(root + QLatin1Char('/') + file)); };
+}
+
+Fault cutTo(const QString& file, double share)
+{
+    return [file, share](const QString& root) {
+        const QString path = root + QLatin1Char('/') + file;
+        const QByteArray bytes = readBytes(path);
+        writeBytes(path, bytes.left(qsizetype(bytes.size() * share)));
+    };
+}
+
+Fault replacedBy(const QString& file, std::function<bool(const QByteArray& path)> make)
+{
+    return [file, make](const QString& root) {
+        const QString path = root + QLatin1Char('/') + file;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(make(QFile::encodeName(path)));
+    };
+}
+
+Fault written(const QString& file, const QByteArray& bytes)
+{
+    return [file, bytes](const QString& root) { writeBytes(root + QLatin1Char('/') + file, bytes); };
+}
+
+// Rewrites a picture as `change` makes it from the picture that is there.
+Fault repainted(const QString& file, std::function<QImage(QImage)> change)
+{
+    return [file, change](const QString& root) {
+        const QString path = root + QLatin1Char('/') + file;
+        const QImage picture = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        writeGif(QFile::encodeName(path).toStdString(), change(picture));
+    };
+}
+
+std::function<QImage(QImage)> pixelSetTo(int x, int y, QRgb colour)
+{
+    return [x, y, colour](QImage picture) {
+        picture.setPixel(x, y, colour);
+        return picture;
+    };
+}
+
+template <typename Number>
+void appendLittleEndian(QByteArray& bytes, Number value)
+{
+    const Number stored = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+}
+
+// A well-formed 16-bit PCM WAV file of a tenth of a second of silence (one frame at least), at any rate.
+QByteArray wav(quint32 sampleRate, quint16 channels)
+{
+    const quint32 frames = qMax<quint32>(sampleRate / 10, 1);
+    const quint32 dataBytes = frames * channels * 2;
+    QByteArray bytes("RIFF");
+    appendLittleEndian<quint32>(bytes, 36 + dataBytes);
+    bytes.append("WAVEfmt ");
+    appendLittleEndian<quint32>(bytes, 16);
+    appendLittleEndian<quint16>(bytes, 1); // PCM
+    appendLittleEndian<quint16>(bytes, channels);
+    appendLittleEndian<quint32>(bytes, sampleRate);
+    appendLittleEndian<quint32>(bytes, sampleRate * channels * 2);
+    appendLittleEndian<quint16>(bytes, channels * 2);
+    appendLittleEndian<quint16>(bytes, 16);
+    bytes.append("data");
+    appendLittleEndian<quint32>(bytes, dataBytes);
+    bytes.append(QByteArray(dataBytes, '\0'));
+    return bytes;
+}
+
+QString summary(int problems)
+{
+    const QString found = problems == 0 ? QStringLiteral("no problems")
+        : problems == 1                 ? QStringLiteral("1 problem")
+                                        : QStringLiteral("%1 problems").arg(problems);
+    return QStringLiteral("38 files checked, ") + found;
+}
+
+} // namespace
+
+class SkinCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportsEveryFault_data();
+    void reportsEveryFault();
+};
+
+void SkinCheckTest::reportsEveryFault_data()
+{
+    QTest::addColumn<QList<Fault>>("faults");
+    QTest::addColumn<QList<Expected>>("expected");
+
+    const QByteArray notAPicture = "These are words, not a picture.\n";
+    const QRgb opaqueGreen = qRgb(0, 160, 0);
+    const QRgb clear = qRgba(0, 0, 0, 0);
+
+    QTest::newRow("intact") << QList<Fault>{} << QList<Expected>{};
+    QTest::newRow("files the device never reads")
+        << QList<Fault>{written("front/green.gif", notAPicture), written("sounds/notes.txt", notAPicture)}
+        << QList<Expected>{};
+    QTest::newRow("picture missing") << QList<Fault>{removed("images/reset1.gif")}
+                                     << QList<Expected>{{"images/reset1.gif", "File not found"}};
+    QTest::newRow("picture empty") << QList<Fault>{written("chars/char0000.gif", {})}
+                                   << QList<Expected>{{"chars/char0000.gif", "The file is empty"}};
+    QTest::newRow("picture truncated") << QList<Fault>{cutTo("front/white.gif", 0.5)}
+                                       << QList<Expected>{{"front/white.gif", ""}};
+    QTest::newRow("icon truncated") << QList<Fault>{cutTo("icons/char0001.ico", 0.5)}
+                                    << QList<Expected>{{"icons/char0001.ico", ""}};
+    QTest::newRow("folder for a picture")
+        << QList<Fault>{replacedBy("buttons/black0.gif", [](const QByteArray& path) { return ::mkdir(path, 0755) == 0; })}
+        << QList<Expected>{{"buttons/black0.gif", "A folder stands where the file should be"}};
+    QTest::newRow("FIFO for a picture")
+        << QList<Fault>{replacedBy("images/screen.gif", [](const QByteArray& path) { return ::mkfifo(path, 0644) == 0; })}
+        << QList<Expected>{{"images/screen.gif", "Not a regular file"}};
+    QTest::newRow("not a picture") << QList<Fault>{written("images/icon7.gif", notAPicture)}
+                                   << QList<Expected>{{"images/icon7.gif", "The file is not a GIF or ICO picture"}};
+    QTest::newRow("picture of the wrong size")
+        << QList<Fault>{repainted("images/icon3.gif", [](const QImage& icon) { return icon.copy(0, 0, 15, 13); })}
+        << QList<Expected>{{"images/icon3.gif", "The picture is 15 x 13 pixels; the face is laid out for 14 x 13"}};
+    // Window pixel 70, 81 lies in the LCD window; the front face starts at the window's row 1.
+    QTest::newRow("front opaque over the LCD")
+        << QList<Fault>{repainted("front/navyblue.gif", pixelSetTo(70, 80, opaqueGreen))}
+        << QList<Expected>{{"front/navyblue.gif", "not transparent over the LCD window (1 pixel, at 70, 80)"}};
+    QTest::newRow("front with a hole in the shell")
+        << QList<Fault>{repainted("front/red.gif", pixelSetTo(20, 120, clear))}
+        << QList<Expected>{{"front/red.gif", "not opaque inside the outline (1 pixel, at 20, 120)"}};
+    QTest::newRow("back with a hole")
+        << QList<Fault>{repainted("back/silver.gif", pixelSetTo(70, 140, clear))}
+        << QList<Expected>{{"back/silver.gif", "not opaque inside the outline (1 pixel, at 70, 140)"}};
+    QTest::newRow("WAV at 1 Hz") << QList<Fault>{written("sounds/turn.wav", wav(1, 1))}
+                                 << QList<Expected>{{"sounds/turn.wav", "The sound is 1 Hz in 1 channel"}};
+    QTest::newRow("WAV that is not a WAV") << QList<Fault>{written("sounds/reset.wav", notAPicture)}
+                                           << QList<Expected>{{"sounds/reset.wav", "cannot be decoded as a WAV file"}};
+    QTest::newRow("two faults at once")
+        << QList<Fault>{removed("back/black.gif"), written("sounds/beep.wav", wav(1, 1))}
+        << QList<Expected>{{"back/black.gif", "File not found"}, {"sounds/beep.wav", "1 Hz"}};
+}
+
+void SkinCheckTest::reportsEveryFault()
+{
+    QFETCH(QList<Fault>, faults);
+    QFETCH(QList<Expected>, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    copyAssets(root.path());
+    for (const Fault& fault : faults)
+        fault(root.path());
+
+    const NoDisplayRun run = runWithoutDisplay({QStringLiteral("--check"), root.path()});
+    QVERIFY2(run.exitCode == (expected.isEmpty() ? 0 : 1), qPrintable(run.out + run.errors));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), expected.size() + 1);
+    for (int index = 0; index < expected.size(); ++index) {
+        const QString& line = lines.at(index);
+        QVERIFY2(line.startsWith(expected[index].file + QStringLiteral(": ")), qPrintable(line));
+        QVERIFY2(line.contains(expected[index].words), qPrintable(line));
+    }
+    QCOMPARE(lines.constLast(), summary(int(expected.size())));
+}
+
+QTEST_GUILESS_MAIN(SkinCheckTest)
+#include "tst_skin_check.moc"
