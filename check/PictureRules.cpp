@@ -54,7 +54,7 @@ QStringList PictureProblems(const SkinFile& file, const QImage& picture)
 
     // The screen and what lies on it show only through the front face's window over the LCD.
     const QRect lcdWindow = ControlPixels("ZorpScr");
-    const QRegion outline = visibleOutline();
+    static const QRegion outline = visibleOutline();
     Breaches overWindow;
     Breaches overShell;
     for (int y = 0; y < picture.height(); ++y)
