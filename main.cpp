@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "core/Form1.h"
+#include "platform/App.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORPLET_APP_ID));
+    platform::setProgramTitle(QStringLiteral("Zorplet 2"));
     // The device lives in the tray: closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

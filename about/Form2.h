@@ -1,8 +1,6 @@
 #pragma once
 
-#include "about/Form2Layout.h"
-
-#include <QDialog>
+#include "about/Form2Base.h"
 
 #include <array>
 #include <functional>
@@ -12,10 +10,7 @@ class QPushButton;
 
 // The About window: title, credits and the About picture, with an OK button that closes it.
 // Constructing it is its Load: it builds the controls and centres the window on the screen.
-class Form2 : public QDialog {
-    // Declared first: the controls exist before the names below are bound to them.
-    const bool controlsAdded;
-
+class Form2 : public Form2Base {
 public:
     Form2();
 
@@ -40,11 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool addControls();
-    void addControl(const AboutControlDesign& design);
     void chainTabOrder();
-    template <typename Control>
-    Control& control(const char* name, int index = -1) const;
     void cmdOK_Click();
     void CentreWindow();
 

@@ -2,7 +2,7 @@
 
 #include "layout.h"
 #include "raster.h"
-#include "shell_paint.h"
+#include "casing_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ bool cover(QRgb colour, int x, int y, QRgb& out)
     else if (y >= 140 && y <= 154 && (y - 140) % 3 == 1 && x >= 60 && x <= 87)
         out = raster::shade(colour, 1.2);
     else
-        out = raster::shade(colour, shell_paint::light(x, y, true) * 0.96);
+        out = raster::shade(colour, casing_paint::light(x, y, true) * 0.96);
     return true;
 }
 
@@ -96,7 +96,7 @@ QImage backFace(const ShellScheme& scheme)
     QImage face = raster::blank(layout::kFaceSize);
     const QPoint at = layout::kBackAt;
     raster::paintWhere(
-        face, [&](int fx, int fy) { return shell_paint::covered(fx + at.x(), fy + at.y()); },
+        face, [&](int fx, int fy) { return casing_paint::covered(fx + at.x(), fy + at.y()); },
         [&](int fx, int fy) {
             const int x = fx + at.x(), y = fy + at.y();
             QRgb out = 0;
@@ -111,7 +111,7 @@ QImage backFace(const ShellScheme& scheme)
                                   y == kLabel.bottom();
                 return edge ? raster::shade(scheme.plate, 0.6) : scheme.plate;
             }
-            return shell_paint::body(colour, x, y, true);
+            return casing_paint::body(colour, x, y, true);
         });
     const int width = raster::textWidth("ZORPLET 2");
     raster::text(face, QPoint(kLabel.center().x() + 1 - width / 2, kLabel.top() + 4 - at.y()), "ZORPLET 2",

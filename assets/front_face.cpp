@@ -3,7 +3,7 @@
 #include "layout.h"
 #include "outline.h"
 #include "raster.h"
-#include "shell_paint.h"
+#include "casing_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ QRgb plate(const ShellScheme& scheme, int x, int y)
         return raster::shade(scheme.plate, 0.62);
     if (plateEdge(x, y))
         return raster::shade(scheme.plate, 0.55);
-    const double f = 0.9 + (shell_paint::light(x, y, false) - 0.9) * 0.35;
+    const double f = 0.9 + (casing_paint::light(x, y, false) - 0.9) * 0.35;
     return raster::shade(scheme.plate, std::round(f / 0.05) * 0.05);
 }
 
@@ -91,7 +91,7 @@ QImage frontFace(const ShellScheme& scheme)
         face,
         [&](int fx, int fy) {
             const int x = fx + at.x(), y = fy + at.y();
-            return shell_paint::covered(x, y) && !layout::kScreen.contains(x, y);
+            return casing_paint::covered(x, y) && !layout::kScreen.contains(x, y);
         },
         [&](int fx, int fy) {
             const int x = fx + at.x(), y = fy + at.y();
@@ -101,9 +101,9 @@ QImage frontFace(const ShellScheme& scheme)
             if (inPlate(x, y) || screenDistance(x, y) <= 2)
                 return plate(scheme, x, y);
             const bool lower = y >= splitRow(x);
-            if (scheme.upper != scheme.lower && y == splitRow(x) && !shell_paint::onRim(x, y))
+            if (scheme.upper != scheme.lower && y == splitRow(x) && !casing_paint::onRim(x, y))
                 return raster::shade(scheme.lower, 0.45);
-            return shell_paint::body(lower ? scheme.lower : scheme.upper, x, y, false);
+            return casing_paint::body(lower ? scheme.lower : scheme.upper, x, y, false);
         });
     const int logoWidth = raster::textWidth("ZORPLET 2");
     raster::text(face, QPoint(74 - logoWidth / 2, kLogoTop - at.y()), "ZORPLET 2", scheme.lettering);

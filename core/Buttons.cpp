@@ -3,7 +3,7 @@
 #include "core/Keys.h"
 #include "face/AssetFiles.h"
 #include "face/AssetPath.h"
-#include "shell/Module1.h"
+#include "shell/SoundCue.h"
 
 using platform::False;
 using platform::LeftButton;

@@ -3,7 +3,7 @@
 #include "face/AssetFiles.h"
 #include "face/AssetPath.h"
 #include "face/ControlTable.h"
-#include "shell/Module1.h"
+#include "shell/SoundCue.h"
 
 using platform::LeftButton;
 

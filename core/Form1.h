@@ -2,22 +2,16 @@
 
 #include "about/AboutWindow.h"
 #include "core/DeviceState.h"
-#include "platform/Form.h"
+#include "core/Form1Base.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureControl.h"
+#include "platform/ShellNotify.h"
 #include "platform/Timer.h"
 
 #include <array>
-#include <memory>
-#include <vector>
 
 // The device window: its picture controls, heartbeat, popup menu and every handler.
-class Form1 : public platform::Form {
-    // Declared first: the controls and menu items exist before the names below are bound to them.
-    std::vector<std::unique_ptr<platform::MenuItem>> menuItems;
-    const bool controlsAdded;
-    const bool menuBuilt;
-
+class Form1 : public Form1Base {
 public:
     Form1();
     ~Form1();
@@ -55,11 +49,6 @@ public:
     platform::MenuItem& mColor(int number) const { return *colorItems.at(number - 1); }
 
 private:
-    bool addControls();
-    bool buildMenu();
-    platform::PictureControl& control(const char* name, int index = -1) const;
-    platform::MenuItem& menuItem(const char* name) const;
-
     // Load-sequence steps that other parts of the device own.
     void ShapeWindow();
     void CentreWindow();
@@ -123,5 +112,8 @@ private:
     std::array<platform::PictureControl*, 2> tempChars{};
     std::array<platform::PictureControl*, 2> tempIcons{};
     std::array<platform::MenuItem*, 6> colorItems{};
+    // The program's one tray record, filled once by the tray add and handed whole to every tray call;
+    // only its icon changes afterwards.
+    platform::NotifyIconData TrayData{};
     AboutWindow aboutWindow;
 };

@@ -1,7 +1,7 @@
 #include "core/Form1.h"
 
 #include "face/ColorSchemes.h"
-#include "shell/Module2.h"
+#include "shell/Topmost.h"
 
 using platform::False;
 
@@ -35,23 +35,6 @@ void Form1::Form_Load()
     state.TrayTip = QStringLiteral("Pulsating egg");
 
     AddTrayIcon();
-}
-
-void Form1::Timer1_Timer()
-{
-    state.AnimFrame = state.AnimFrame == 1 ? 0 : 1;
-    ZorpChar.setPicture(TempChar(state.AnimFrame).picture());
-    setIcon(TempIcon(state.AnimFrame).picture());
-    RefreshTrayIcon();
-
-    if (state.CursorTicks > 0) {
-        --state.CursorTicks;
-        if (state.CursorTicks == 0 && state.LitIcon < 7) {
-            ZorpIcon(state.LitIcon).setVisible(false);
-            state.CursorPos = 7;
-            state.LitIcon = 7;
-        }
-    }
 }
 
 void Form1::Form_Unload()

@@ -17,6 +17,7 @@
 namespace platform {
 
 namespace {
+QString programTitle;
 QString testDirectory;
 std::function<void()> testEnd;
 
@@ -45,6 +46,9 @@ QString ProgramDirectory()
 }
 
 void setProgramDirectoryForTesting(const QString& directory) { testDirectory = directory; }
+
+QString ProgramTitle() { return programTitle; }
+void setProgramTitle(const QString& title) { programTitle = title; }
 
 float ScreenWidth() { return pixelsToTwips(screenSize().width()); }
 float ScreenHeight() { return pixelsToTwips(screenSize().height()); }

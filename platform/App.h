@@ -12,6 +12,10 @@ QString ProgramDirectory();
 // Tests run the device from a folder of their own.
 void setProgramDirectoryForTesting(const QString& directory);
 
+// The program's title, which the platform's own messages to the user carry; set once at start.
+QString ProgramTitle();
+void setProgramTitle(const QString& title);
+
 // The size of the whole screen, in twips.
 float ScreenWidth();
 float ScreenHeight();

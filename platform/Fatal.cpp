@@ -1,5 +1,7 @@
 #include "platform/Fatal.h"
 
+#include "platform/App.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -32,10 +34,12 @@ void Fatal(const QString& message)
     if (testHandler)
         testHandler(message);
     isEnding = true;
-    std::fprintf(stderr, "zorplet2: %s\n", message.toLocal8Bit().constData());
+    // Qt's application name: the program file's name unless the program gives itself another.
+    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
     std::fflush(stderr);
     if (hasDisplay())
-        QMessageBox::critical(nullptr, QStringLiteral("Zorplet 2"), message);
+        QMessageBox::critical(nullptr, ProgramTitle(), message);
     // Exit without running destructors: the event loop is still on the stack below us.
     std::_Exit(EXIT_FAILURE);
 }

@@ -2,7 +2,7 @@
 // "Always On &Top" item. Runs with an offscreen screen of 1024 x 768 pixels.
 #include "DeviceFixture.h"
 
-#include "shell/Module2.h"
+#include "shell/Topmost.h"
 
 #include <QScreen>
 #include <QWindow>

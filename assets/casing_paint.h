@@ -3,7 +3,7 @@
 #include <QRgb>
 
 // Shared painting of the egg shell in window pixels, used by both faces.
-namespace shell_paint {
+namespace casing_paint {
 
 // Brightness factor of the shell at a window pixel: the egg lit from the upper left,
 // with a glossy spot, in coarse steps so that the shading stays pixel art.
@@ -19,4 +19,4 @@ bool onRim(int x, int y);
 // dark red bumper along the bottom, which continues into the window's back colour.
 QRgb body(QRgb colour, int x, int y, bool mirrored);
 
-} // namespace shell_paint
+} // namespace casing_paint

@@ -1,4 +1,4 @@
-#include "shell/Module1.h"
+#include "shell/SoundCue.h"
 
 #include "platform/Sound.h"
 

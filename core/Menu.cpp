@@ -3,7 +3,8 @@
 #include "face/AssetFiles.h"
 #include "face/AssetPath.h"
 #include "platform/App.h"
-#include "shell/Module1.h"
+#include "shell/SoundCue.h"
+#include "shell/Topmost.h"
 
 void Form1::connectTrayAndMenu()
 {
@@ -11,6 +12,8 @@ void Form1::connectTrayAndMenu()
     mPopupStatus.Click = [this] { mPopupStatus_Click(); };
     mPopupSound.Click = [this] { mPopupSound_Click(); };
     mPopupClose.Click = [this] { mPopupClose_Click(); };
+    mPopupOnTop.Click = [this] { mPopupOnTop_Click(); };
+    mPopupAbout.Click = [this] { mPopupAbout_Click(); };
 }
 
 void Form1::ShowDevice()
@@ -44,3 +47,11 @@ void Form1::mPopupClose_Click()
     Timer1.setInterval(0);
     platform::End();
 }
+
+void Form1::mPopupOnTop_Click()
+{
+    mPopupOnTop.setChecked(static_cast<platform::Boolean>(~mPopupOnTop.checked()));
+    SetTopmost(*this, mPopupOnTop.checked());
+}
+
+void Form1::mPopupAbout_Click() { aboutWindow.Show(); }

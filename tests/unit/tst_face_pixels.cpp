@@ -24,7 +24,7 @@ QString colour(QRgb rgb) { return QColor(rgb).name(); }
 
 } // namespace
 
-class FaceTest : public QObject {
+class FacePixelsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     void pointerOverTheFace();
 };
 
-void FaceTest::frontShowsScreenCharacterAndButtons()
+void FacePixelsTest::frontShowsScreenCharacterAndButtons()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -86,7 +86,7 @@ void FaceTest::frontShowsScreenCharacterAndButtons()
     }
 }
 
-void FaceTest::backColourShowsInTheOutlinesTwoLowestRows()
+void FacePixelsTest::backColourShowsInTheOutlinesTwoLowestRows()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -96,7 +96,7 @@ void FaceTest::backColourShowsInTheOutlinesTwoLowestRows()
             QCOMPARE(colour(grab.pixel(x, y)), QStringLiteral("#800000"));
 }
 
-void FaceTest::pointerOverTheFace_data()
+void FacePixelsTest::pointerOverTheFace_data()
 {
     QTest::addColumn<bool>("back");
     // The face's menu was opened by a right press and closed first; the menu took the press's release.
@@ -119,7 +119,7 @@ void FaceTest::pointerOverTheFace_data()
     QTest::newRow("back: the reset button as the menu closes") << true << true << true << QPoint(22, 69) << "pen";
 }
 
-void FaceTest::pointerOverTheFace()
+void FacePixelsTest::pointerOverTheFace()
 {
     QFETCH(bool, back);
     QFETCH(bool, afterMenu);
@@ -158,5 +158,5 @@ void FaceTest::pointerOverTheFace()
     QCOMPARE(shown.mask().toImage(), expected.mask().toImage());
 }
 
-QTEST_MAIN(FaceTest)
-#include "tst_face.moc"
+QTEST_MAIN(FacePixelsTest)
+#include "tst_face_pixels.moc"

@@ -1,4 +1,4 @@
-#include "shell/Module2.h"
+#include "shell/Topmost.h"
 
 #include "platform/WindowPos.h"
 

@@ -4,8 +4,7 @@
 #include "face/AssetPath.h"
 #include "platform/PopupMenu.h"
 #include "platform/Twips.h"
-#include "shell/Module1.h"
-#include "shell/TrayData.h"
+#include "shell/SoundCue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "about/TaskbarButton.h"
+#include "platform/TaskbarButton.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell_paint.h"
+#include "casing_paint.h"
 
 #include "layout.h"
 #include "outline.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell_paint {
+namespace casing_paint {
 
 namespace {
 
@@ -97,4 +97,4 @@ QRgb body(QRgb colour, int x, int y, bool mirrored)
     return raster::shade(colour, light(x, y, mirrored));
 }
 
-} // namespace shell_paint
+} // namespace casing_paint

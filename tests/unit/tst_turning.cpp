@@ -20,7 +20,7 @@ const QString back = QStringLiteral("back &Front back 1 char 0 reset 1");
 
 } // namespace
 
-class FacesTest : public QObject {
+class TurningTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,7 +38,7 @@ private slots:
     void theMenuTurnsAHiddenDevice();
 };
 
-void FacesTest::turningTwiceThroughTheMenu()
+void TurningTest::turningTwiceThroughTheMenu()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -53,7 +53,7 @@ void FacesTest::turningTwiceThroughTheMenu()
     QCOMPARE(fixture.readsAndCues(from), QStringLiteral("turn"));
 }
 
-void FacesTest::turningIsSilentWithTheSoundOff()
+void TurningTest::turningIsSilentWithTheSoundOff()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -69,7 +69,7 @@ void FacesTest::turningIsSilentWithTheSoundOff()
     QCOMPARE(fixture.readsAndCues(from), QStringLiteral("reset1 reset0"));
 }
 
-void FacesTest::doubleClickRoutes_data()
+void TurningTest::doubleClickRoutes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -89,7 +89,7 @@ void FacesTest::doubleClickRoutes_data()
     QTest::newRow("TempIcon(1)") << "TempIcon" << 1 << "";
 }
 
-void FacesTest::doubleClickRoutes()
+void TurningTest::doubleClickRoutes()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -111,7 +111,7 @@ void FacesTest::doubleClickRoutes()
     QFAIL("no such control");
 }
 
-void FacesTest::doubleClicksOnTheFace_data()
+void TurningTest::doubleClicksOnTheFace_data()
 {
     QTest::addColumn<bool>("fromBack");
     QTest::addColumn<QPoint>("at");
@@ -127,7 +127,7 @@ void FacesTest::doubleClicksOnTheFace_data()
     QTest::newRow("back: the reset button") << true << QPoint(22, 69) << false << false;
 }
 
-void FacesTest::doubleClicksOnTheFace()
+void TurningTest::doubleClicksOnTheFace()
 {
     QFETCH(bool, fromBack);
     QFETCH(QPoint, at);
@@ -157,7 +157,7 @@ void FacesTest::doubleClicksOnTheFace()
     QCOMPARE(device.state.Dragging, platform::False);
 }
 
-void FacesTest::resetButton_data()
+void TurningTest::resetButton_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("afterPress");
@@ -167,7 +167,7 @@ void FacesTest::resetButton_data()
     QTest::newRow("middle") << Qt::MiddleButton << "" << "";
 }
 
-void FacesTest::resetButton()
+void TurningTest::resetButton()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, afterPress);
@@ -193,7 +193,7 @@ void FacesTest::resetButton()
     QCOMPARE(face(device), back);
 }
 
-void FacesTest::resetAndTurnLeaveTheDeviceAlone()
+void TurningTest::resetAndTurnLeaveTheDeviceAlone()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -227,7 +227,7 @@ void FacesTest::resetAndTurnLeaveTheDeviceAlone()
     QCOMPARE(face(device), front);
 }
 
-void FacesTest::aLitIconTimesOutBeneathTheBack()
+void TurningTest::aLitIconTimesOutBeneathTheBack()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -248,7 +248,7 @@ void FacesTest::aLitIconTimesOutBeneathTheBack()
         QVERIFY(!device.ZorpIcon(i).visible());
 }
 
-void FacesTest::keysAreIgnoredOnTheBack()
+void TurningTest::keysAreIgnoredOnTheBack()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -269,7 +269,7 @@ void FacesTest::keysAreIgnoredOnTheBack()
     QVERIFY(device.ButtonC.picture().path().endsWith(QLatin1String("yellow0.gif")));
 }
 
-void FacesTest::theMenuTurnsAHiddenDevice()
+void TurningTest::theMenuTurnsAHiddenDevice()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
@@ -281,5 +281,5 @@ void FacesTest::theMenuTurnsAHiddenDevice()
     QVERIFY(!device.visible());
 }
 
-QTEST_MAIN(FacesTest)
-#include "tst_faces.moc"
+QTEST_MAIN(TurningTest)
+#include "tst_turning.moc"

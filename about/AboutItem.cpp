@@ -1,3 +1,0 @@
-#include "core/Form1.h"
-
-void Form1::mPopupAbout_Click() { aboutWindow.Show(); }

@@ -1,0 +1,18 @@
+#include "core/Form1.h"
+
+void Form1::Timer1_Timer()
+{
+    state.AnimFrame = state.AnimFrame == 1 ? 0 : 1;
+    ZorpChar.setPicture(TempChar(state.AnimFrame).picture());
+    setIcon(TempIcon(state.AnimFrame).picture());
+    RefreshTrayIcon();
+
+    if (state.CursorTicks > 0) {
+        --state.CursorTicks;
+        if (state.CursorTicks == 0 && state.LitIcon < 7) {
+            ZorpIcon(state.LitIcon).setVisible(false);
+            state.CursorPos = 7;
+            state.LitIcon = 7;
+        }
+    }
+}
