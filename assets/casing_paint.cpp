@@ -12,7 +12,6 @@ namespace casing_paint {
 namespace {
 
 constexpr int kBumperTop = 166;
-constexpr QRgb kRingMetal = qRgb(200, 202, 212);
 
 double stepped(double value, double step)
 {
@@ -21,31 +20,31 @@ double stepped(double value, double step)
 
 bool inRing(int x, int y)
 {
-    return outline::inEllipse(x, y, 63, 24, 84, 40) && !outline::inEllipse(x, y, 69, 29, 79, 34) && y < 36;
+    return outline::inEllipse(x, y, RingLoop) && !outline::inEllipse(x, y, RingHole) && y < outline::kRingBottom;
 }
 
 bool nextToHole(int x, int y)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (outline::inEllipse(x + dx, y + dy, 69, 29, 79, 34))
+            if (outline::inEllipse(x + dx, y + dy, RingHole))
                 return true;
     return false;
 }
 
 QRgb ring(int x, int y)
 {
-    if (nextToHole(x, y) || !outline::inEllipse(x, y - 1, 63, 24, 84, 40) ||
-        !outline::inEllipse(x - 1, y, 63, 24, 84, 40) || !outline::inEllipse(x + 1, y, 63, 24, 84, 40))
+    if (nextToHole(x, y) || !outline::inEllipse(x, y - 1, RingLoop) || !outline::inEllipse(x - 1, y, RingLoop) ||
+        !outline::inEllipse(x + 1, y, RingLoop))
         return qRgb(70, 72, 84);
     // Light falls on the ring's upper left and its inner lower edge.
-    const double f = (y < 29 ? 1.25 : 0.95) - (x - 73.5) / 40.0;
+    const double f = (y < RingHole.top ? 1.25 : 0.95) - (x - outline::kCentreX) / 40.0;
     return raster::shade(kRingMetal, stepped(f, 0.1));
 }
 
 QRgb bumper(int x, int y)
 {
-    const double f = 1.0 + std::max(0, 169 - y) * 0.12 - std::abs(x - 73.5) / 400.0;
+    const double f = 1.0 + std::max(0, 169 - y) * 0.12 - std::abs(x - outline::kCentreX) / 400.0;
     return raster::shade(layout::kBackColour, y >= 169 ? 1.0 : stepped(f, 0.06));
 }
 
@@ -53,11 +52,12 @@ QRgb bumper(int x, int y)
 
 double light(int x, int y, bool mirrored)
 {
-    const bool upper = y < 120;
-    const double cx = 73.5;
-    const double cy = upper ? 125.0 : 127.0;
-    const double rx = 68.5;
-    const double ry = upper ? 95.0 : 67.0;
+    // Lit as the part of the outline's egg it lies in.
+    const OutlinePart& egg = y < BelowEggTop.top ? EggTop : EggBottom;
+    const double cx = (egg.left + egg.right) / 2.0;
+    const double cy = (egg.top + egg.bottom) / 2.0;
+    const double rx = (egg.right - egg.left) / 2.0;
+    const double ry = (egg.bottom - egg.top) / 2.0;
     const double nx = (x + 0.5 - cx) / rx;
     const double ny = (y + 0.5 - cy) / ry;
     const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));

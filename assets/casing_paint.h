@@ -2,8 +2,11 @@
 
 #include <QRgb>
 
-// Shared painting of the egg shell in window pixels, used by both faces.
+// Shared painting of the egg-shaped casing (the shell) in window pixels, used by both faces.
 namespace casing_paint {
+
+// The key ring's metal before shading.
+inline constexpr QRgb kRingMetal = qRgb(200, 202, 212);
 
 // Brightness factor of the shell at a window pixel: the egg lit from the upper left,
 // with a glossy spot, in coarse steps so that the shading stays pixel art.

@@ -1,5 +1,6 @@
 #include "design_icon.h"
 
+#include "casing_paint.h"
 #include "layout.h"
 #include "lcd.h"
 #include "outline.h"
@@ -10,13 +11,16 @@
 
 namespace {
 
-// Maps sketch pixels to window pixels: the device's 170 rows fill the sketch's height.
+// Maps sketch pixels to window pixels: the device's rows fill the sketch's height.
 struct Sketch {
     double scale;
     double left;
 
-    explicit Sketch(int height) : scale(height / 170.0), left(5.0 - 0.5 / scale) {}
-    QPointF toWindow(int x, int y) const { return {left + (x + 0.5) / scale, 24.0 + (y + 0.5) / scale}; }
+    explicit Sketch(int height) : scale(height / double(outline::kDeviceHeight)), left(EggTop.left - 0.5 / scale) {}
+    QPointF toWindow(int x, int y) const
+    {
+        return {left + (x + 0.5) / scale, outline::kDeviceTop + (y + 0.5) / scale};
+    }
     bool inShell(int x, int y) const
     {
         const QPointF w = toWindow(x, y);
@@ -29,7 +33,7 @@ struct Sketch {
 QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons)
 {
     const Sketch sketch(height);
-    QImage image = raster::blank(QSize(int(std::ceil(137.0 * sketch.scale)) + 1, height));
+    QImage image = raster::blank(QSize(int(std::ceil(outline::kDeviceWidth * sketch.scale)) + 1, height));
     const QRectF screen(layout::kScreen);
     raster::paintWhere(
         image, [&](int x, int y) { return sketch.inShell(x, y); },
@@ -46,9 +50,9 @@ QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons)
             for (QPoint at : layout::kButtonsAt)
                 if (std::hypot(w.x() - at.x() - 8.0, w.y() - at.y() - 8.0) < (height >= 32 ? 10.0 : 7.5))
                     return buttons;
-            if (w.y() < 36.0)
-                return qRgb(200, 202, 212);
-            const double diagonal = (w.x() - 73.0) / 137.0 + (w.y() - 110.0) / 170.0;
+            if (w.y() < outline::kRingBottom)
+                return casing_paint::kRingMetal;
+            const double diagonal = (w.x() - 73.0) / outline::kDeviceWidth + (w.y() - 110.0) / outline::kDeviceHeight;
             return raster::shade(shell, diagonal < -0.35 ? 1.3 : diagonal > 0.3 ? 0.72 : 1.0);
         });
     return image;

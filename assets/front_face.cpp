@@ -13,12 +13,13 @@ namespace {
 constexpr int kPlateBottom = 126;
 constexpr int kLogoTop = 128;
 constexpr double kSocketRadius = 10.0;
+constexpr int kPlateInset = 3;
 
 // Where a two-colour shell changes from its upper to its lower colour: a curve that
 // rises towards the sides, just below the face plate.
 int splitRow(int x)
 {
-    return 127 - int((x - 73.5) * (x - 73.5) / 260.0);
+    return 127 - int((x - outline::kCentreX) * (x - outline::kCentreX) / 260.0);
 }
 
 bool inRoundRect(int x, int y, QRect box, double radius)
@@ -33,7 +34,8 @@ bool inRoundRect(int x, int y, QRect box, double radius)
 // The face plate: the top of the egg, three pixels in from its edge, down to below the LCD.
 bool inPlate(int x, int y)
 {
-    return outline::inEllipse(x, y, 8, 33, 139, 217) &&
+    return outline::inEllipse(x, y, EggTop.left + kPlateInset, EggTop.top + kPlateInset, EggTop.right - kPlateInset,
+                              EggTop.bottom - kPlateInset) &&
            inRoundRect(x, y, QRect(QPoint(22, 38), QPoint(125, kPlateBottom)), 10.0);
 }
 

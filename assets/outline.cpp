@@ -1,7 +1,6 @@
 #include "outline.h"
 
 #include "layout.h"
-#include "shell/Outline.h"
 
 namespace outline {
 
@@ -21,6 +20,11 @@ bool inEllipseAt(double x, double y, int left, int top, int right, int bottom)
 bool inEllipse(int x, int y, int left, int top, int right, int bottom)
 {
     return inEllipseAt(x + 0.5, y + 0.5, left, top, right, bottom);
+}
+
+bool inEllipse(int x, int y, const OutlinePart& part)
+{
+    return inEllipse(x, y, part.left, part.top, part.right, part.bottom);
 }
 
 // The same parts, joined in the same order, as the program's window outline.

@@ -158,20 +158,20 @@ void Form1::ButtonCChanged(bool pressed)
             state.ChordLatched = False;
     } else if (state.KeyAHeld == False && state.KeyBHeld == False) {
         // Cancel: one step past the last icon is no selection.
-        state.CursorPos = 6;
+        state.CursorPos = LastIcon;
         AdvanceCursor();
     }
 }
 
 void Form1::AdvanceCursor()
 {
-    if (state.LitIcon < 7)
+    if (state.LitIcon < NoIcon)
         ZorpIcon(state.LitIcon).setVisible(false);
-    state.CursorPos = state.CursorPos == 7 ? 0 : state.CursorPos + 1;
-    if (state.CursorPos > 6) {
+    state.CursorPos = state.CursorPos == NoIcon ? 0 : state.CursorPos + 1;
+    if (state.CursorPos > LastIcon) {
         state.CursorTicks = 0;
     } else {
-        state.CursorTicks = 10;
+        state.CursorTicks = CursorTimeoutTicks;
         ZorpIcon(state.CursorPos).setVisible(true);
         state.LitIcon = state.CursorPos;
     }

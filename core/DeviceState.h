@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+// The selection cursor's values: CursorPos and LitIcon 0 to LastIcon name a menu icon, NoIcon none.
+inline constexpr std::int16_t LastIcon = 6;
+inline constexpr std::int16_t NoIcon = 7;
+// The heartbeat ticks a lit icon stays lit without a further cursor move.
+inline constexpr std::int16_t CursorTimeoutTicks = 10;
+
 // Everything the device remembers while it runs, in its declared order. Every field starts at
 // zero, false or empty; the load sequence then gives most of them their start values.
 struct DeviceState {
@@ -18,8 +24,8 @@ struct DeviceState {
     platform::Boolean KeyBHeld = platform::False;
     platform::Boolean KeyCHeld = platform::False;
     platform::Boolean ChordLatched = platform::False; // an A+C chord switched the sound and is not fully released
-    std::int16_t CursorPos = 0;          // selection cursor: 0 to 6 a menu icon, 7 none
-    std::int16_t LitIcon = 0;            // menu icon made visible last, 7 none
+    std::int16_t CursorPos = 0;          // selection cursor: a menu icon or NoIcon
+    std::int16_t LitIcon = 0;            // menu icon made visible last, or NoIcon
     std::int16_t CursorTicks = 0;        // heartbeat ticks before the selection clears, 0 none running
     QString FrontSkin;                   // colour names of the front, back and button pictures
     QString BackSkin;

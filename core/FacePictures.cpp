@@ -21,7 +21,7 @@ void Form1::LoadFacePictures()
     TempIcon(0).setPicture(LoadPicture(AssetPath(AssetFiles::iconFrame[0])));
     TempIcon(1).setPicture(LoadPicture(AssetPath(AssetFiles::iconFrame[1])));
     AttendIcon.setPicture(LoadPicture(AssetPath(AssetFiles::attentionIcon)));
-    for (int index = 0; index <= 6; ++index)
+    for (int index = 0; index <= LastIcon; ++index)
         ZorpIcon(index).setPicture(LoadPicture(AssetPath(AssetFiles::menuIcon(index))));
 }
 

@@ -23,13 +23,13 @@ Form1::Form1()
     , mPopupAbout(menuItem("mPopupAbout"))
     , mPopupClose(menuItem("mPopupClose"))
 {
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i <= LastIcon; ++i)
         zorpIcons[i] = &control("ZorpIcon", i);
     for (int i = 0; i < 2; ++i) {
         tempChars[i] = &control("TempChar", i);
         tempIcons[i] = &control("TempIcon", i);
     }
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < ColorSchemes.size(); ++i)
         colorItems[i] = &menuItem(ColorSchemes[i].item);
 
     setIcon(DesignIcon());

@@ -3,6 +3,7 @@
 #include "about/AboutWindow.h"
 #include "core/DeviceState.h"
 #include "core/Form1Base.h"
+#include "face/ColorSchemes.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureControl.h"
 #include "platform/ShellNotify.h"
@@ -108,10 +109,10 @@ private:
     void DragMove(int Button, float X, float Y);
     void EndDrag(int Button);
 
-    std::array<platform::PictureControl*, 7> zorpIcons{};
+    std::array<platform::PictureControl*, LastIcon + 1> zorpIcons{};
     std::array<platform::PictureControl*, 2> tempChars{};
     std::array<platform::PictureControl*, 2> tempIcons{};
-    std::array<platform::MenuItem*, 6> colorItems{};
+    std::array<platform::MenuItem*, ColorSchemes.size()> colorItems{};
     // The program's one tray record, filled once by the tray add and handed whole to every tray call;
     // only its icon changes afterwards.
     platform::NotifyIconData TrayData{};

@@ -9,10 +9,10 @@ void Form1::Timer1_Timer()
 
     if (state.CursorTicks > 0) {
         --state.CursorTicks;
-        if (state.CursorTicks == 0 && state.LitIcon < 7) {
+        if (state.CursorTicks == 0 && state.LitIcon < NoIcon) {
             ZorpIcon(state.LitIcon).setVisible(false);
-            state.CursorPos = 7;
-            state.LitIcon = 7;
+            state.CursorPos = NoIcon;
+            state.LitIcon = NoIcon;
         }
     }
 }

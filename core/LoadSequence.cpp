@@ -5,6 +5,13 @@
 
 using platform::False;
 
+namespace {
+
+// The heartbeat's period.
+constexpr int HeartbeatMs = 500;
+
+} // namespace
+
 void Form1::Form_Load()
 {
     state.FrontSkin = QLatin1String(DefaultScheme.front);
@@ -15,15 +22,15 @@ void Form1::Form_Load()
     SetTopmost(*this, mPopupOnTop.checked());
     CentreWindow();
 
-    Timer1.setInterval(500);
+    Timer1.setInterval(HeartbeatMs);
 
     state.Dragging = False;
     state.KeyAHeld = False;
     state.KeyBHeld = False;
     state.KeyCHeld = False;
     state.ChordLatched = False;
-    state.CursorPos = 7;
-    state.LitIcon = 7;
+    state.CursorPos = NoIcon;
+    state.LitIcon = NoIcon;
     state.CursorTicks = 0;
 
     LoadFacePictures();

@@ -17,13 +17,13 @@ struct OutlinePart {
 };
 
 // The egg: the upper part of a tall ellipse, the key-ring loop, a rounder ellipse below, and the loop's hole.
-inline constexpr std::array<OutlinePart, 5> Form1Outline{{
-    {OutlinePart::Ellipse, 5, 30, 142, 220, 0},
-    {OutlinePart::Ellipse, 63, 24, 84, 40, platform::RGN_OR},
-    {OutlinePart::Rectangle, 3, 120, 145, 220, platform::RGN_DIFF},
-    {OutlinePart::Ellipse, 5, 60, 142, 194, platform::RGN_OR},
-    {OutlinePart::Ellipse, 69, 29, 79, 34, platform::RGN_DIFF},
-}};
+inline constexpr OutlinePart EggTop{OutlinePart::Ellipse, 5, 30, 142, 220, 0};
+inline constexpr OutlinePart RingLoop{OutlinePart::Ellipse, 63, 24, 84, 40, platform::RGN_OR};
+inline constexpr OutlinePart BelowEggTop{OutlinePart::Rectangle, 3, 120, 145, 220, platform::RGN_DIFF};
+inline constexpr OutlinePart EggBottom{OutlinePart::Ellipse, 5, 60, 142, 194, platform::RGN_OR};
+inline constexpr OutlinePart RingHole{OutlinePart::Ellipse, 69, 29, 79, 34, platform::RGN_DIFF};
+
+inline constexpr std::array<OutlinePart, 5> Form1Outline{{EggTop, RingLoop, BelowEggTop, EggBottom, RingHole}};
 
 // Builds the outline from its parts, each made just before it joins the base; the base is the outline.
 platform::HRGN CreateOutlineRgn();
