@@ -15,47 +15,77 @@
 #include "sounds.h"
 #include "wav_writer.h"
 
-#include "face/ColorSchemes.h"
+#include "face/AssetFiles.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+template <typename Scheme, std::size_t N>
+const Scheme& named(const std::array<Scheme, N>& schemes, const QString& name)
+{
+    const auto found = std::find_if(schemes.begin(), schemes.end(),
+                                    [&](const Scheme& scheme) { return name == QLatin1String(scheme.name); });
+    if (found == schemes.end())
+        throw std::runtime_error("no colours for " + name.toStdString());
+    return *found;
+}
+
+} // namespace
+
+fs::path assetFile(const fs::path& programDir, const QString& relative)
+{
+    return programDir / QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1).toStdString();
+}
+
 void writeProgramAssets(const fs::path& programDir)
 {
-    for (const char* folder : {"front", "back", "buttons", "images", "chars", "icons", "sounds"})
-        createFolderForAll(programDir / folder);
+    // Written where the program reads them, each file's folder made on the way.
+    auto file = [&](const QString& relative) {
+        const fs::path path = assetFile(programDir, relative);
+        createFolderForAll(path.parent_path());
+        return path;
+    };
 
-    for (const ShellScheme& shell : kShellSchemes) {
-        writeGif(programDir / "front" / (std::string(shell.name) + ".gif"), frontFace(shell));
-        // A back picture only for the shells that some colour scheme shows from behind.
-        const bool shownFromBehind = std::any_of(ColorSchemes.begin(), ColorSchemes.end(),
-                                                 [&](const ColorScheme& scheme) { return std::string_view(scheme.back) == shell.name; });
-        if (shownFromBehind)
-            writeGif(programDir / "back" / (std::string(shell.name) + ".gif"), backFace(shell));
+    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::front))
+        writeGif(file(AssetFiles::front(skin)), frontFace(named(kShellSchemes, skin)));
+    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::back))
+        writeGif(file(AssetFiles::back(skin)), backFace(named(kShellSchemes, skin)));
+    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button)) {
+        const QRgb body = named(kButtonSchemes, skin).body;
+        writeGif(file(AssetFiles::buttonReleased(skin)), roundButton(layout::kButtonSize, body, false));
+        writeGif(file(AssetFiles::buttonPressed(skin)), roundButton(layout::kButtonSize, body, true));
     }
-    for (const ButtonScheme& scheme : kButtonSchemes)
-        for (int pressed = 0; pressed < 2; ++pressed)
-            writeGif(programDir / "buttons" / (scheme.name + std::to_string(pressed) + ".gif"),
-                     roundButton(layout::kButtonSize, scheme.body, pressed));
 
-    const fs::path images = programDir / "images";
-    writeGif(images / "screen.gif", lcdScreen());
-    for (int pressed = 0; pressed < 2; ++pressed)
-        writeGif(images / ("reset" + std::to_string(pressed) + ".gif"),
-                 roundButton(layout::kResetSize, kResetColour, pressed));
-    for (int index = 0; index < int(layout::kIcons.size()); ++index)
-        writeGif(images / ("icon" + std::to_string(index) + ".gif"), lcdIcon(index));
+    writeGif(file(AssetFiles::screen), lcdScreen());
+    writeGif(file(AssetFiles::resetReleased), roundButton(layout::kResetSize, kResetColour, false));
+    writeGif(file(AssetFiles::resetPressed), roundButton(layout::kResetSize, kResetColour, true));
+    for (int index = 0; index < ZorpIconCount; ++index)
+        writeGif(file(AssetFiles::menuIcon(index)), lcdIcon(index));
+    writeGif(file(AssetFiles::attentionIcon), lcdIcon(ZorpIconCount));
 
     for (int frame = 0; frame < 2; ++frame) {
-        const std::string name = "char000" + std::to_string(frame);
-        writeGif(programDir / "chars" / (name + ".gif"), characterFrame(frame));
-        writeIcon(programDir / "icons" / (name + ".ico"), {{iconFrame(frame), 8}});
+        writeGif(file(AssetFiles::characterFrame[frame]), characterFrame(frame));
+        writeIcon(file(AssetFiles::iconFrame[frame]), {{iconFrame(frame), 8}});
     }
 
     for (const Cue& cue : soundCues())
-        writeWav(programDir / "sounds" / cue.file, cue.samples);
+        writeWav(file(cue.file), cue.samples);
+}
+
+void writeProgramAssetList(const fs::path& listFile)
+{
+    std::ofstream list(listFile);
+    for (const QString& asset : AssetFiles::all())
+        list << assetFile({}, asset).generic_string() << '\n';
+    if (!list.flush())
+        throw std::runtime_error("cannot write " + listFile.string());
+    makeReadableByAll(listFile);
 }
 
 void writeStoredImages(const fs::path& storedDir)

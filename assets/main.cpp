@@ -12,6 +12,8 @@
 //     writes the asset folders into PROGRAM_DIR and the stored images into STORED_DIR.
 // zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png
 //     composes the faces from files written before into a picture to look at.
+// zorplet_assets --list LIST_FILE
+//     writes the paths of the asset folders' files below PROGRAM_DIR into LIST_FILE, one a line.
 // zorplet_assets --icons ICON_DIR SIZE...
 //     writes the design icon as ICON_DIR/SIZE.png for each size, for the desktop's icon theme.
 int main(int argc, char* argv[])
@@ -19,6 +21,10 @@ int main(int argc, char* argv[])
     try {
         if (argc == 5 && std::string_view(argv[1]) == "--preview") {
             writePreview(argv[2], argv[3], argv[4]);
+            return 0;
+        }
+        if (argc == 3 && std::string_view(argv[1]) == "--list") {
+            writeProgramAssetList(argv[2]);
             return 0;
         }
         if (argc >= 4 && std::string_view(argv[1]) == "--icons") {
@@ -31,6 +37,7 @@ int main(int argc, char* argv[])
         if (argc != 3) {
             std::cerr << "usage: zorplet_assets PROGRAM_DIR STORED_DIR\n"
                          "       zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png\n"
+                         "       zorplet_assets --list LIST_FILE\n"
                          "       zorplet_assets --icons ICON_DIR SIZE...\n";
             return 2;
         }

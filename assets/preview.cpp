@@ -1,16 +1,16 @@
 #include "preview.h"
 
+#include "asset_set.h"
 #include "file_modes.h"
 #include "layout.h"
 #include "outline.h"
 #include "raster.h"
 
-#include "face/ColorSchemes.h"
+#include "face/AssetFiles.h"
 
 #include <QImageReader>
 
 #include <stdexcept>
-#include <string>
 
 namespace fs = std::filesystem;
 
@@ -36,17 +36,18 @@ void cutToOutline(QImage& window)
                 window.setPixel(x, y, kTable);
 }
 
+QImage load(const fs::path& dir, const QString& relative) { return load(assetFile(dir, relative)); }
+
 QImage front(const fs::path& dir, const char* name, const char* buttons, int litIcon, int frame)
 {
+    const QString skin = QLatin1String(buttons);
     QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
-    raster::drawOver(window, load(dir / "images" / "screen.gif"), layout::kScreen.topLeft());
-    raster::drawOver(window, load(dir / "chars" / ("char000" + std::to_string(frame) + ".gif")),
-                     layout::kCharacterAt);
-    raster::drawOver(window, load(dir / "images" / ("icon" + std::to_string(litIcon) + ".gif")),
-                     layout::kIcons[litIcon].at);
-    raster::drawOver(window, load(dir / "front" / (std::string(name) + ".gif")), layout::kFrontAt);
+    raster::drawOver(window, load(dir, AssetFiles::screen), layout::kScreen.topLeft());
+    raster::drawOver(window, load(dir, AssetFiles::characterFrame[frame]), layout::kCharacterAt);
+    raster::drawOver(window, load(dir, AssetFiles::menuIcon(litIcon)), layout::kIcons[litIcon].at);
+    raster::drawOver(window, load(dir, AssetFiles::front(QLatin1String(name))), layout::kFrontAt);
     for (size_t i = 0; i < layout::kButtonsAt.size(); ++i)
-        raster::drawOver(window, load(dir / "buttons" / (buttons + std::to_string(i == 1 ? 1 : 0) + ".gif")),
+        raster::drawOver(window, load(dir, i == 1 ? AssetFiles::buttonPressed(skin) : AssetFiles::buttonReleased(skin)),
                          layout::kButtonsAt[i]);
     cutToOutline(window);
     return window;
@@ -55,8 +56,9 @@ QImage front(const fs::path& dir, const char* name, const char* buttons, int lit
 QImage back(const fs::path& dir, const char* name, bool resetPressed)
 {
     QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
-    raster::drawOver(window, load(dir / "back" / (std::string(name) + ".gif")), layout::kBackAt);
-    raster::drawOver(window, load(dir / "images" / (resetPressed ? "reset1.gif" : "reset0.gif")), layout::kResetAt);
+    raster::drawOver(window, load(dir, AssetFiles::back(QLatin1String(name))), layout::kBackAt);
+    raster::drawOver(window, load(dir, resetPressed ? AssetFiles::resetPressed : AssetFiles::resetReleased),
+                     layout::kResetAt);
     cutToOutline(window);
     return window;
 }
@@ -86,18 +88,20 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
             x += picture.width() + 6;
         }
     }
-    for (const char* name : {"icons/char0000.ico", "icons/char0001.ico", "chars/char0000.gif", "chars/char0001.gif"}) {
-        raster::drawOver(sheet, load(dir / name), QPoint(x, row));
+    for (const QString& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
+                                 AssetFiles::characterFrame[1]}) {
+        raster::drawOver(sheet, load(dir, frame), QPoint(x, row));
         x += 36;
     }
-    for (int i = 0; i < 8; ++i)
-        raster::drawOver(sheet, load(dir / "images" / ("icon" + std::to_string(i) + ".gif")),
+    for (int i = 0; i <= ZorpIconCount; ++i)
+        raster::drawOver(sheet, load(dir, i < ZorpIconCount ? AssetFiles::menuIcon(i) : AssetFiles::attentionIcon),
                          QPoint(x + (i % 4) * 20, row + 40 + (i / 4) * 16));
     int bx = x;
-    for (const char* name : {"yellow0", "yellow1", "white0", "white1", "black0", "black1"}) {
-        raster::drawOver(sheet, load(dir / "buttons" / (std::string(name) + ".gif")), QPoint(bx, row + 80));
-        bx += 18;
-    }
+    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button))
+        for (const QString& button : {AssetFiles::buttonReleased(skin), AssetFiles::buttonPressed(skin)}) {
+            raster::drawOver(sheet, load(dir, button), QPoint(bx, row + 80));
+            bx += 18;
+        }
     const QImage scaled = sheet.scaled(sheet.size() * kScale);
     if (!scaled.save(QString::fromStdString(png.string()), "PNG"))
         throw std::runtime_error("cannot write " + png.string());

@@ -2,6 +2,8 @@
 
 #include "wav_writer.h"
 
+#include "face/AssetFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,17 +19,17 @@ struct Tone {
 };
 
 struct CueScore {
-    const char* file;
+    const QString* file;
     std::vector<Tone> tones;
 };
 
 const CueScore kScores[] = {
-    {"beep.wav", {{4000, 4000, 70, 0}}},
-    {"turnsnd.wav", {{2400, 2400, 55, 15}, {3600, 3600, 70, 0}}},
-    {"restore.wav", {{2000, 2000, 50, 12}, {2520, 2520, 50, 12}, {3000, 3000, 80, 0}}},
-    {"hide.wav", {{3200, 1400, 180, 0}}},
-    {"turn.wav", {{1600, 3400, 110, 0}}},
-    {"reset.wav", {{3000, 3000, 45, 45}, {3000, 3000, 45, 0}}},
+    {&AssetFiles::beepCue, {{4000, 4000, 70, 0}}},
+    {&AssetFiles::switchCue, {{2400, 2400, 55, 15}, {3600, 3600, 70, 0}}},
+    {&AssetFiles::restoreCue, {{2000, 2000, 50, 12}, {2520, 2520, 50, 12}, {3000, 3000, 80, 0}}},
+    {&AssetFiles::hideCue, {{3200, 1400, 180, 0}}},
+    {&AssetFiles::turnCue, {{1600, 3400, 110, 0}}},
+    {&AssetFiles::resetCue, {{3000, 3000, 45, 45}, {3000, 3000, 45, 0}}},
 };
 
 // Half of full scale, about -6 dBFS.
@@ -59,7 +61,7 @@ std::vector<Cue> soundCues()
 {
     std::vector<Cue> cues;
     for (const CueScore& score : kScores) {
-        Cue cue{score.file, {}};
+        Cue cue{*score.file, {}};
         for (const Tone& tone : score.tones)
             render(tone, cue.samples);
         cues.push_back(std::move(cue));

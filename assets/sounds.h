@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
+#include <QString>
+
 #include <vector>
 
 struct Cue {
-    std::string file;
+    QString file; // as AssetPath takes it
     std::vector<short> samples;
 };
 

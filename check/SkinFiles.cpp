@@ -5,7 +5,6 @@
 #include "face/ControlTable.h"
 #include "platform/Twips.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
@@ -15,16 +14,6 @@ namespace {
 bool sameControl(const char* name, int index, const char* otherName, int otherIndex)
 {
     return index == otherIndex && std::strcmp(name, otherName) == 0;
-}
-
-// The colour names of one column of the scheme table, each once, in the table's order.
-QStringList colourNames(const char* ColorScheme::*column)
-{
-    QStringList names;
-    for (const ColorScheme& scheme : ColorSchemes)
-        if (!names.contains(QLatin1String(scheme.*column)))
-            names << QLatin1String(scheme.*column);
-    return names;
 }
 
 } // namespace
@@ -54,27 +43,26 @@ std::vector<SkinFile> SkinFiles()
     auto picture = [&](const QString& path, const char* control, int index = -1) {
         files.push_back({path, SkinFile::Picture, ControlPixels(control, index)});
     };
-    for (const QString& name : colourNames(&ColorScheme::front))
+    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::front))
         files.push_back({AssetFiles::front(name), SkinFile::FrontFace, ControlPixels("FrontView")});
-    for (const QString& name : colourNames(&ColorScheme::back))
+    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::back))
         files.push_back({AssetFiles::back(name), SkinFile::BackFace, ControlPixels("BackView")});
     // The three buttons share their pictures and their size.
-    for (const QString& name : colourNames(&ColorScheme::button)) {
+    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::button)) {
         picture(AssetFiles::buttonReleased(name), "ButtonA");
         picture(AssetFiles::buttonPressed(name), "ButtonA");
     }
     picture(AssetFiles::screen, "ZorpScr");
     picture(AssetFiles::resetReleased, "ResetButton");
     picture(AssetFiles::resetPressed, "ResetButton");
-    for (int index = 0; index <= 6; ++index)
+    for (int index = 0; index < ZorpIconCount; ++index)
         picture(AssetFiles::menuIcon(index), "ZorpIcon", index);
     picture(AssetFiles::attentionIcon, "AttendIcon");
     for (int frame = 0; frame < 2; ++frame)
         picture(AssetFiles::characterFrame[frame], "TempChar", frame);
     for (int frame = 0; frame < 2; ++frame)
         picture(AssetFiles::iconFrame[frame], "TempIcon", frame);
-    for (const QString& cue : {AssetFiles::beepCue, AssetFiles::switchCue, AssetFiles::restoreCue, AssetFiles::hideCue,
-             AssetFiles::turnCue, AssetFiles::resetCue})
+    for (const QString& cue : AssetFiles::cues())
         files.push_back({cue, SkinFile::Cue, {}});
     return files;
 }

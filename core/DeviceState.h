@@ -1,5 +1,6 @@
 #pragma once
 
+#include "face/ControlTable.h"
 #include "platform/VBTypes.h"
 
 #include <QString>
@@ -7,8 +8,8 @@
 #include <cstdint>
 
 // The selection cursor's values: CursorPos and LitIcon 0 to LastIcon name a menu icon, NoIcon none.
-inline constexpr std::int16_t LastIcon = 6;
-inline constexpr std::int16_t NoIcon = 7;
+inline constexpr std::int16_t LastIcon = ZorpIconCount - 1;
+inline constexpr std::int16_t NoIcon = ZorpIconCount;
 // The heartbeat ticks a lit icon stays lit without a further cursor move.
 inline constexpr std::int16_t CursorTimeoutTicks = 10;
 

@@ -4,6 +4,7 @@
 #include "core/DeviceState.h"
 #include "core/Form1Base.h"
 #include "face/ColorSchemes.h"
+#include "face/FacePictureFiles.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureControl.h"
 #include "platform/ShellNotify.h"
@@ -90,6 +91,7 @@ private:
     void mColor_Click(int number);
     void UncheckColors();
     void ApplySkin();
+    Skins skins() const;
 
     // Tray callback and the menu items of the tray.
     void connectTrayAndMenu();

@@ -1,10 +1,8 @@
 #include "core/Form1.h"
 
-#include "face/AssetFiles.h"
 #include "face/AssetPath.h"
 #include "face/ColorSchemes.h"
-
-using platform::LoadPicture;
+#include "face/FacePictureFiles.h"
 
 void Form1::routeColorItems()
 {
@@ -33,9 +31,8 @@ void Form1::UncheckColors()
 // Buttons always get their released picture, even while one is held down.
 void Form1::ApplySkin()
 {
-    FrontView.setPicture(LoadPicture(AssetPath(AssetFiles::front(state.FrontSkin))));
-    BackView.setPicture(LoadPicture(AssetPath(AssetFiles::back(state.BackSkin))));
-    ButtonA.setPicture(LoadPicture(AssetPath(AssetFiles::buttonReleased(state.ButtonSkin))));
-    ButtonB.setPicture(LoadPicture(AssetPath(AssetFiles::buttonReleased(state.ButtonSkin))));
-    ButtonC.setPicture(LoadPicture(AssetPath(AssetFiles::buttonReleased(state.ButtonSkin))));
+    for (const FacePictureFile& picture : SkinPictureFiles(skins()))
+        control(picture.control, picture.index).setPicture(platform::LoadPicture(AssetPath(picture.file)));
 }
+
+Skins Form1::skins() const { return {state.FrontSkin, state.BackSkin, state.ButtonSkin}; }

@@ -45,6 +45,9 @@ inline constexpr std::array<ControlDesign, 20> Form1Controls{{
     {"ZorpScr", -1, 510, 765, 1080, 1005, true, Pointer::Standard, Turn::ToBack},
 }};
 
+// The menu icons ZorpIcon(0) to ZorpIcon(6) round the screen.
+inline constexpr int ZorpIconCount = 7;
+
 // A place set by the positioning step of the load sequence (twips).
 struct ControlPlace {
     const char* name;

@@ -3,13 +3,11 @@
 #include "face/AssetFiles.h"
 #include "face/AssetPath.h"
 #include "face/ColorSchemes.h"
-#include "platform/GifDecoder.h"
+#include "face/FacePictureFiles.h"
+#include "platform/Picture.h"
 #include "platform/ShellNotify.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 
@@ -110,56 +108,28 @@ QStringList DeviceRig::pressFiles() const
             AssetPath(AssetFiles::buttonReleased(form->state.ButtonSkin))};
 }
 
-QStringList DeviceRig::schemeFiles(int number)
-{
-    const ColorScheme& scheme = ColorSchemes.at(number - 1);
-    const QString button = AssetPath(AssetFiles::buttonReleased(QLatin1String(scheme.button)));
-    return {AssetPath(AssetFiles::front(QLatin1String(scheme.front))),
-            AssetPath(AssetFiles::back(QLatin1String(scheme.back))), button, button, button};
-}
+namespace {
 
-QStringList DeviceRig::loadFiles()
+QStringList fullPaths(const std::vector<FacePictureFile>& pictures)
 {
-    const ColorScheme& scheme = DefaultScheme;
-    const QString button = AssetPath(AssetFiles::buttonReleased(QLatin1String(scheme.button)));
-    QStringList files{AssetPath(AssetFiles::front(QLatin1String(scheme.front))),
-                      AssetPath(AssetFiles::back(QLatin1String(scheme.back))),
-                      AssetPath(AssetFiles::screen),
-                      button,
-                      button,
-                      button,
-                      AssetPath(AssetFiles::resetReleased),
-                      AssetPath(AssetFiles::characterFrame[0]),
-                      AssetPath(AssetFiles::characterFrame[1]),
-                      AssetPath(AssetFiles::iconFrame[0]),
-                      AssetPath(AssetFiles::iconFrame[1]),
-                      AssetPath(AssetFiles::attentionIcon)};
-    for (int index = 0; index <= 6; ++index)
-        files << AssetPath(AssetFiles::menuIcon(index));
+    QStringList files;
+    for (const FacePictureFile& picture : pictures)
+        files << AssetPath(picture.file);
     return files;
 }
 
-bool DeviceRig::bareDecode(const QString& path)
+Skins skinsOf(const ColorScheme& scheme)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (platform::looksLikeGif(bytes)) {
-        QString error;
-        return !platform::decodeGif(bytes, error).isNull();
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    reader.setAutoDetectImageFormat(false);
-    bool decoded = false;
-    do {
-        decoded = !reader.read().isNull();
-    } while (decoded && reader.jumpToNextImage());
-    return decoded;
+    return {QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
 }
+
+} // namespace
+
+QStringList DeviceRig::schemeFiles(int number) { return fullPaths(SkinPictureFiles(skinsOf(ColorSchemes.at(number - 1)))); }
+
+QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(skinsOf(DefaultScheme))); }
+
+bool DeviceRig::bareDecode(const QString& path) { return platform::readPictureFile(path).error.isEmpty(); }
 
 void LoadRig::create()
 {

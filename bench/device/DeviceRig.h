@@ -33,7 +33,7 @@ public:
     static QStringList schemeFiles(int number);
     static QStringList loadFiles();
 
-    // Reads and decodes a picture file as the program's own decoders do, with none of the program around it:
+    // Reads and decodes a picture file as the program's loader does, with none of the program around it:
     // GIF files with our giflib decoder, ICO files with Qt's reader (every image of the file).
     static bool bareDecode(const QString& path);
     // Repaints the character's rectangle of the shown window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Form1.h"
+#include "face/AssetFiles.h"
 #include "platform/App.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
@@ -8,8 +9,8 @@
 #include "platform/ShellNotify.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,14 +27,15 @@ struct FatalError : std::runtime_error {
 // journal recording and the program's end and fatal errors turned into observable events.
 class DeviceFixture {
 public:
-    static constexpr const char* AssetFolders[] = {"front", "back", "buttons", "images", "chars", "icons", "sounds"};
-
     DeviceFixture()
     {
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder");
-        for (const char* name : AssetFolders)
-            copyTree(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + name, path(QString::fromLatin1(name)));
+        for (const QString& asset : AssetFiles::all()) {
+            const QString relative = QString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+            QDir().mkpath(QFileInfo(path(relative)).path());
+            QFile::copy(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + relative, path(relative));
+        }
         platform::setProgramDirectoryForTesting(folder.path());
         platform::KeyRepeatFilter::setDelayForTesting(0);
         platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });
@@ -97,15 +99,5 @@ public:
     int ends = 0;
 
 private:
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        QDirIterator files(from, QDir::Files);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            QFile::copy(source, to + QLatin1Char('/') + files.fileName());
-        }
-    }
-
     QTemporaryDir folder;
 };
