@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +25,25 @@ struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An asset file's path below the program's folder ("front/red.gif"), from the program's own table.
+inline QString assetRelative(const QString& asset)
+{
+    return QString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+}
+
+// Runs a step that is to end the program with a fatal error, and gives what the user would have been told:
+// empty when the step went on without one.
+template <typename Step>
+QString fatalMessageOf(Step step)
+{
+    try {
+        step();
+    } catch (const FatalError& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
 // A device running from a private copy of the generated asset folders, with the platform's
 // journal recording and the program's end and fatal errors turned into observable events.
 class DeviceFixture {
@@ -31,8 +52,12 @@ public:
     {
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder");
+        // A test that asked for the offscreen screen of offscreen-1024x768.json places windows on it.
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("offscreen-1024x768.json")) &&
+            QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1024, 768))
+            throw std::runtime_error("the offscreen screen is not the configured 1024 x 768 one");
         for (const QString& asset : AssetFiles::all()) {
-            const QString relative = QString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+            const QString relative = assetRelative(asset);
             QDir().mkpath(QFileInfo(path(relative)).path());
             QFile::copy(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + relative, path(relative));
         }

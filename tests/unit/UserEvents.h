@@ -38,6 +38,12 @@ public:
 
     void keyDown(Qt::Key key) { this->key(QEvent::KeyPress, key, false); }
     void keyUp(Qt::Key key) { this->key(QEvent::KeyRelease, key, false); }
+    // A key pressed and let go.
+    void tap(Qt::Key key)
+    {
+        keyDown(key);
+        keyUp(key);
+    }
     // X11 repeats a held key as release/press pairs marked as repeats.
     void keyRepeat(Qt::Key key, int times = 3)
     {

@@ -3,6 +3,7 @@
 // reopens; the device going on while it is open; and the About picture stored in the program, read by its bytes.
 // Runs with an offscreen screen of 1024 x 768 pixels.
 #include "DeviceFixture.h"
+#include "GifFacts.h"
 
 #include "about/Form2.h"
 #include "face/StoredImages.h"
@@ -41,65 +42,6 @@ QColor paletteColor(QPalette::ColorRole role) { return QApplication::palette().c
 
 enum class Closing { OkButton, Enter, KeypadEnter, Escape, EnterOnPicture, CloseButton };
 
-// The fields of a GIF file that tell its version, size, colour table, images, interlace and transparency.
-struct GifFacts {
-    QByteArray version;
-    int width = 0;
-    int height = 0;
-    int globalColors = 0;
-    int images = 0;
-    bool interlaced = false;
-    bool transparency = false;
-    QSize imageSize;
-    bool trailer = false;
-};
-
-int word(const QByteArray& bytes, qsizetype at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; }
-
-// The offset just after the data sub-blocks that start at `at`.
-qsizetype skipSubBlocks(const QByteArray& bytes, qsizetype at)
-{
-    while (at < bytes.size() && bytes[at] != 0)
-        at += 1 + quint8(bytes[at]);
-    return at + 1;
-}
-
-GifFacts readGif(const QByteArray& bytes)
-{
-    GifFacts facts;
-    facts.version = bytes.left(6);
-    facts.width = word(bytes, 6);
-    facts.height = word(bytes, 8);
-    const int screen = quint8(bytes[10]);
-    if (screen & 0x80)
-        facts.globalColors = 1 << ((screen & 7) + 1);
-    qsizetype at = 13 + 3 * facts.globalColors;
-    while (at < bytes.size()) {
-        const quint8 introducer = quint8(bytes[at]);
-        if (introducer == 0x3B) {
-            facts.trailer = at == bytes.size() - 1;
-            break;
-        }
-        if (introducer == 0x21) {
-            if (quint8(bytes[at + 1]) == 0xF9 && (quint8(bytes[at + 3]) & 1))
-                facts.transparency = true;
-            at = skipSubBlocks(bytes, at + 2);
-        } else if (introducer == 0x2C) {
-            ++facts.images;
-            facts.imageSize = QSize(word(bytes, at + 5), word(bytes, at + 7));
-            const int image = quint8(bytes[at + 9]);
-            facts.interlaced = image & 0x40;
-            at += 10;
-            if (image & 0x80)
-                at += 3 * (1 << ((image & 7) + 1));
-            at = skipSubBlocks(bytes, at + 1);
-        } else {
-            break;
-        }
-    }
-    return facts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
@@ -108,7 +50,6 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void screenIsTheConfiguredOne();
     void window();
     void controls_data();
     void controls();
@@ -123,11 +64,6 @@ private slots:
     void closeItemEndsWithTheWindowOpen();
     void storedPicture();
 };
-
-void AboutTest::screenIsTheConfiguredOne()
-{
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
-}
 
 void AboutTest::window()
 {
@@ -385,6 +321,7 @@ void AboutTest::storedPicture()
     QCOMPARE(gif.globalColors, 256);
     QCOMPARE(gif.images, 1);
     QCOMPARE(gif.imageSize, QSize(100, 131));
+    QVERIFY(!gif.localColors);
     QVERIFY(gif.interlaced);
     QVERIFY(!gif.transparency);
     QVERIFY(gif.trailer);

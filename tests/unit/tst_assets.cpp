@@ -1,3 +1,6 @@
+#include "DeviceFixture.h"
+#include "GifFacts.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -85,23 +89,14 @@ bool opaque(const QImage& image, int x, int y)
     return qAlpha(image.pixel(x, y)) == 255;
 }
 
-bool insideEllipse(int x, int y, double left, double top, double right, double bottom)
-{
-    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
-    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
-    const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-    return u * u + v * v < 1.0;
-}
-
-// The window's visible outline in window pixels.
+// The window's visible outline in window pixels, as the program cuts its window at start.
 bool inOutline(int x, int y)
 {
-    if (x < 0 || x > 139 || y < 0 || y > 172)
-        return false;
-    const bool upper = y < 120 && insideEllipse(x, y, 5, 30, 142, 220);
-    const bool lower = insideEllipse(x, y, 5, 60, 142, 194);
-    const bool loop = insideEllipse(x, y, 63, 24, 84, 40);
-    return (upper || lower || loop) && !insideEllipse(x, y, 69, 29, 79, 34);
+    static const QRegion outline = [] {
+        DeviceFixture fixture;
+        return fixture.start().window()->mask();
+    }();
+    return outline.contains(QPoint(x, y));
 }
 
 int luma(QRgb c)
@@ -184,28 +179,47 @@ QMap<QString, QByteArray> filesUnder(const QString& root)
     return files;
 }
 
+// An asset file in the build's program folder.
+QString assetFile(const QString& asset) { return programFile(assetRelative(asset)); }
+
+// The pixel size of the control of a started device that shows each picture: the pictures of the load
+// sequence in every colour scheme, and the pressed buttons and reset button at the size of the released ones.
+std::map<QString, QSize> pictureSizesAtLoad()
+{
+    DeviceFixture fixture;
+    const Form1& device = fixture.start();
+    auto sizeOf = [&](const char* name, int index) {
+        for (const auto& control : device.controls())
+            if (control->name() == QLatin1String(name) && control->index() == index)
+                return control->pixelRect().size();
+        return QSize();
+    };
+    std::map<QString, QSize> sizes;
+    for (const ColorScheme& scheme : ColorSchemes) {
+        const Skins skins{QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
+        for (const FacePictureFile& picture : LoadPictureFiles(skins))
+            sizes[picture.file] = sizeOf(picture.control, picture.index);
+        sizes[AssetFiles::buttonPressed(skins.button)] = sizeOf("ButtonA", -1);
+    }
+    sizes[AssetFiles::resetPressed] = sizeOf("ResetButton", -1);
+    return sizes;
+}
+
 } // namespace
 
 void TestAssets::pictureDecodesAtDesignSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    for (const char* name : {"red", "blackred", "navyblue", "silver", "white", "black"})
-        QTest::newRow(name) << programFile(QStringLiteral("front/%1.gif").arg(name)) << QSize(140, 170);
-    for (const char* name : {"red", "navyblue", "silver", "white", "black"})
-        QTest::addRow("back %s", name) << programFile(QStringLiteral("back/%1.gif").arg(name)) << QSize(140, 170);
-    for (const char* name : {"yellow0", "yellow1", "white0", "white1", "black0", "black1"})
-        QTest::newRow(name) << programFile(QStringLiteral("buttons/%1.gif").arg(name)) << QSize(16, 16);
-    QTest::newRow("screen") << programFile("images/screen.gif") << QSize(72, 67);
-    QTest::newRow("reset0") << programFile("images/reset0.gif") << QSize(10, 10);
-    QTest::newRow("reset1") << programFile("images/reset1.gif") << QSize(10, 10);
-    const QSize iconSizes[] = {{11, 13}, {13, 13}, {15, 13}, {14, 13}, {16, 13}, {17, 13}, {17, 13}, {15, 10}};
-    for (int i = 0; i < 8; ++i)
-        QTest::addRow("icon%d", i) << programFile(QStringLiteral("images/icon%1.gif").arg(i)) << iconSizes[i];
-    QTest::newRow("char0000") << programFile("chars/char0000.gif") << QSize(28, 30);
-    QTest::newRow("char0001") << programFile("chars/char0001.gif") << QSize(28, 30);
-    QTest::newRow("icon frame 0") << programFile("icons/char0000.ico") << QSize(32, 32);
-    QTest::newRow("icon frame 1") << programFile("icons/char0001.ico") << QSize(32, 32);
+    // Every picture of the asset folders at the size of the window's control that shows it.
+    const std::map<QString, QSize> sizes = pictureSizesAtLoad();
+    for (const QString& file : AssetFiles::all()) {
+        if (AssetFiles::cues().contains(file))
+            continue;
+        const auto size = sizes.find(file);
+        QTest::newRow(qPrintable(assetRelative(file))) << assetFile(file)
+                                                       << (size == sizes.end() ? QSize() : size->second);
+    }
     QTest::newRow("design") << kStoredDir + "/design.ico" << QSize(32, 32);
     QTest::newRow("hand") << kStoredDir + "/hand.cur" << QSize(32, 32);
     QTest::newRow("pen") << kStoredDir + "/pen.cur" << QSize(32, 32);
@@ -226,14 +240,14 @@ void TestAssets::pictureDecodesAtDesignSize()
 void TestAssets::frontShowsTheScreenAndCoversTheShell_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"red", "blackred", "navyblue", "silver", "white", "black"})
-        QTest::newRow(name) << QString(name);
+    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::front))
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestAssets::frontShowsTheScreenAndCoversTheShell()
 {
     QFETCH(QString, name);
-    const QImage front = readImage(programFile("front/" + name + ".gif"));
+    const QImage front = readImage(assetFile(AssetFiles::front(name)));
     QCOMPARE(front.size(), QSize(140, 170));
     for (int y = 0; y < front.height(); ++y)
         for (int x = 0; x < front.width(); ++x) {
@@ -249,14 +263,14 @@ void TestAssets::frontShowsTheScreenAndCoversTheShell()
 void TestAssets::backCoversTheShell_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"red", "navyblue", "silver", "white", "black"})
-        QTest::newRow(name) << QString(name);
+    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::back))
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestAssets::backCoversTheShell()
 {
     QFETCH(QString, name);
-    const QImage back = readImage(programFile("back/" + name + ".gif"));
+    const QImage back = readImage(assetFile(AssetFiles::back(name)));
     QCOMPARE(back.size(), QSize(140, 170));
     for (int y = 0; y < back.height(); ++y)
         for (int x = 0; x < back.width(); ++x)
@@ -269,10 +283,10 @@ void TestAssets::pressedButtonLooksSunk_data()
 {
     QTest::addColumn<QString>("released");
     QTest::addColumn<QString>("pressed");
-    for (const char* name : {"yellow", "white", "black"})
-        QTest::newRow(name) << programFile(QStringLiteral("buttons/%1%2.gif").arg(name).arg(0))
-                            << programFile(QStringLiteral("buttons/%1%2.gif").arg(name).arg(1));
-    QTest::newRow("reset") << programFile("images/reset0.gif") << programFile("images/reset1.gif");
+    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button))
+        QTest::newRow(qPrintable(skin)) << assetFile(AssetFiles::buttonReleased(skin))
+                                        << assetFile(AssetFiles::buttonPressed(skin));
+    QTest::newRow("reset") << assetFile(AssetFiles::resetReleased) << assetFile(AssetFiles::resetPressed);
 }
 
 void TestAssets::pressedButtonLooksSunk()
@@ -292,16 +306,17 @@ void TestAssets::pressedButtonLooksSunk()
 void TestAssets::lcdPicturesUseTheScreenGrey_data()
 {
     QTest::addColumn<QString>("path");
-    for (int i = 0; i < 8; ++i)
-        QTest::addRow("icon%d", i) << programFile(QStringLiteral("images/icon%1.gif").arg(i));
-    QTest::newRow("char0000") << programFile("chars/char0000.gif");
-    QTest::newRow("char0001") << programFile("chars/char0001.gif");
+    for (int i = 0; i < ZorpIconCount; ++i)
+        QTest::addRow("icon%d", i) << assetFile(AssetFiles::menuIcon(i));
+    QTest::newRow("attention") << assetFile(AssetFiles::attentionIcon);
+    QTest::newRow("char0000") << assetFile(AssetFiles::characterFrame[0]);
+    QTest::newRow("char0001") << assetFile(AssetFiles::characterFrame[1]);
 }
 
 void TestAssets::lcdPicturesUseTheScreenGrey()
 {
     QFETCH(QString, path);
-    const QImage screen = readImage(programFile("images/screen.gif"));
+    const QImage screen = readImage(assetFile(AssetFiles::screen));
     const QRgb grey = screen.pixel(screen.width() / 2, screen.height() / 2);
     const QImage picture = readImage(path);
     int dark = 0;
@@ -320,8 +335,8 @@ void TestAssets::eggPulsates_data()
 {
     QTest::addColumn<QString>("frame0");
     QTest::addColumn<QString>("frame1");
-    QTest::newRow("lcd") << programFile("chars/char0000.gif") << programFile("chars/char0001.gif");
-    QTest::newRow("tray") << programFile("icons/char0000.ico") << programFile("icons/char0001.ico");
+    QTest::newRow("lcd") << assetFile(AssetFiles::characterFrame[0]) << assetFile(AssetFiles::characterFrame[1]);
+    QTest::newRow("tray") << assetFile(AssetFiles::iconFrame[0]) << assetFile(AssetFiles::iconFrame[1]);
 }
 
 void TestAssets::eggPulsates()
@@ -348,8 +363,8 @@ void TestAssets::eggPulsates()
 void TestAssets::soundIsShortLoudMonoPcm_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char* name : {"beep", "turnsnd", "restore", "hide", "turn", "reset"})
-        QTest::newRow(name) << programFile(QStringLiteral("sounds/%1.wav").arg(name));
+    for (const QString& cue : AssetFiles::cues())
+        QTest::newRow(qPrintable(assetRelative(cue))) << assetFile(cue);
 }
 
 void TestAssets::soundIsShortLoudMonoPcm()
@@ -375,8 +390,8 @@ void TestAssets::soundIsShortLoudMonoPcm()
 void TestAssets::soundsAreDistinct()
 {
     QSet<QByteArray> seen;
-    for (const char* name : {"beep", "turnsnd", "restore", "hide", "turn", "reset"})
-        seen.insert(parseWave(readAll(programFile(QStringLiteral("sounds/%1.wav").arg(name)))).data);
+    for (const QString& cue : AssetFiles::cues())
+        seen.insert(parseWave(readAll(assetFile(cue))).data);
     QCOMPARE(seen.size(), 6);
 }
 
@@ -456,44 +471,16 @@ void TestAssets::cursorIsMonochromeAndSpansItsArea()
 
 void TestAssets::aboutPictureIsOneInterlacedImage()
 {
-    const QByteArray bytes = readAll(kStoredDir + "/about.gif");
-    QVERIFY(bytes.startsWith("GIF89a"));
-    QCOMPARE(u16(bytes, 6), quint16(100));
-    QCOMPARE(u16(bytes, 8), quint16(131));
-    const quint8 flags = quint8(bytes[10]);
-    QVERIFY2(flags & 0x80, "no global colour table");
-    QCOMPARE(2 << (flags & 7), 256);
-    int at = 13 + 3 * 256;
-    int images = 0;
-    bool interlaced = false;
-    bool transparent = false;
-    auto skipSubBlocks = [&]() {
-        while (at < bytes.size() && quint8(bytes[at]) != 0)
-            at += 1 + quint8(bytes[at]);
-        ++at;
-    };
-    while (at < bytes.size() && quint8(bytes[at]) != 0x3b) {
-        const quint8 kind = quint8(bytes[at]);
-        if (kind == 0x21) {
-            if (quint8(bytes[at + 1]) == 0xf9)
-                transparent = transparent || (quint8(bytes[at + 3]) & 1);
-            at += 2;
-            skipSubBlocks();
-        } else if (kind == 0x2c) {
-            ++images;
-            const quint8 imageFlags = quint8(bytes[at + 9]);
-            interlaced = imageFlags & 0x40;
-            QVERIFY2(!(imageFlags & 0x80), "local colour table");
-            at += 10 + 1;
-            skipSubBlocks();
-        } else {
-            QFAIL("unknown block");
-        }
-    }
-    QVERIFY2(at < bytes.size(), "no trailer");
-    QCOMPARE(images, 1);
-    QVERIFY(interlaced);
-    QVERIFY(!transparent);
+    const GifFacts gif = readGif(readAll(kStoredDir + "/about.gif"));
+    QCOMPARE(gif.version, QByteArray("GIF89a"));
+    QCOMPARE(gif.width, 100);
+    QCOMPARE(gif.height, 131);
+    QCOMPARE(gif.globalColors, 256);
+    QCOMPARE(gif.images, 1);
+    QVERIFY2(!gif.localColors, "local colour table");
+    QVERIFY(gif.interlaced);
+    QVERIFY(!gif.transparency);
+    QVERIFY2(gif.trailer, "no trailer, or an unknown block");
 }
 
 void TestAssets::generatorIsDeterministic()
@@ -504,7 +491,12 @@ void TestAssets::generatorIsDeterministic()
         QVERIFY(runGenerator({dir->path(), dir->path() + "/stored"}));
     const auto one = filesUnder(first.path());
     const auto two = filesUnder(second.path());
-    QCOMPARE(one.size(), 42);
+    // Exactly the files the program reads, and the stored images.
+    QStringList expected{"stored/about.gif", "stored/design.ico", "stored/hand.cur", "stored/pen.cur"};
+    for (const QString& asset : AssetFiles::all())
+        expected << assetRelative(asset);
+    expected.sort();
+    QCOMPARE(one.keys(), expected);
     QCOMPARE(one.keys(), two.keys());
     for (auto it = one.begin(); it != one.end(); ++it)
         QVERIFY2(it.value() == two.value(it.key()), qPrintable(it.key()));
@@ -543,7 +535,8 @@ void TestAssets::generatedFilesAreReadableByAll()
                                                                : programFile(relative);
         QVERIFY2(modeOf(built) == 0644, qPrintable(QStringLiteral("%1 is %2").arg(built).arg(modeOf(built), 0, 8)));
     }
-    QCOMPARE(files, 42 + 2);
+    // The asset folders, the stored images and the two theme icons.
+    QCOMPARE(files, int(AssetFiles::all().size()) + 4 + 2);
 }
 
 void TestAssets::themeIconIsTheDesignIcon_data()
@@ -602,5 +595,5 @@ void TestAssets::themeIconIsTheDesignIcon()
     QVERIFY2(used.size() >= 5, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
 }
 
-QTEST_GUILESS_MAIN(TestAssets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -4,7 +4,6 @@
 
 #include "shell/Topmost.h"
 
-#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -52,7 +51,6 @@ class PlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void screenIsTheConfiguredOne();
     void centredOnTheWholeScreen();
     void setTopmost_data();
     void setTopmost();
@@ -61,11 +59,6 @@ private slots:
     void onTopItemToggles();
     void settingSurvivesHideAndShow();
 };
-
-void PlacementTest::screenIsTheConfiguredOne()
-{
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
-}
 
 void PlacementTest::centredOnTheWholeScreen()
 {

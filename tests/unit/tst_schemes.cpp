@@ -127,8 +127,7 @@ void SchemesTest::aSchemeChangeIsSilentAndLeavesTheRestAlone()
     DeviceFixture fixture;
     Form1& device = fixture.start();
     UserEvents user(device.window());
-    user.keyDown(Qt::Key_Left);
-    user.keyUp(Qt::Key_Left);
+    user.tap(Qt::Key_Left);
     device.mPopupOnTop.setChecked(platform::False);
     const qsizetype from = fixture.journal.entries.size();
     device.mColor(5).Click();
@@ -148,12 +147,7 @@ void SchemesTest::aMissingPictureEndsTheProgramAfterTheNamesChanged()
     DeviceFixture fixture;
     Form1& device = fixture.start();
     QVERIFY(QFile::remove(fixture.path("back/navyblue.gif")));
-    QString message;
-    try {
-        device.mColor(3).Click();
-    } catch (const FatalError& error) {
-        message = QString::fromStdString(error.what());
-    }
+    const QString message = fatalMessageOf([&] { device.mColor(3).Click(); });
     QVERIFY2(message.contains(fixture.path("back/navyblue.gif")), qPrintable(message));
     QCOMPARE(checks(device), QStringLiteral("..x..."));
     QCOMPARE(device.state.BackSkin, QStringLiteral("navyblue"));
@@ -169,13 +163,10 @@ void SchemesTest::aMissingPressedPictureEndsTheProgramAtTheNextPress()
     user.press(QPoint(48, 145));
     user.release(QPoint(48, 145));
     device.mColor(2).Click();
-    QString message;
-    try {
+    const QString message = fatalMessageOf([&] {
         device.mColor(2).Click();
         user.press(QPoint(70, 150));
-    } catch (const FatalError& error) {
-        message = QString::fromStdString(error.what());
-    }
+    });
     QVERIFY2(message.contains(fixture.path("buttons/white1.gif")), qPrintable(message));
 }
 

@@ -269,12 +269,7 @@ void StartupTest::brokenPictureEndsTheStart()
         QVERIFY(QDir().mkpath(path));
     }
 
-    QString message;
-    try {
-        fixture.start();
-    } catch (const FatalError& error) {
-        message = QString::fromStdString(error.what());
-    }
+    const QString message = fatalMessageOf([&] { fixture.start(); });
     const qsizetype from = fixture.loadFrom;
     QVERIFY2(!message.isEmpty(), "the start went on with a broken picture");
     QVERIFY2(message.contains(path), qPrintable(message));

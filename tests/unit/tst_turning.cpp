@@ -137,8 +137,7 @@ void TurningTest::doubleClicksOnTheFace()
     Form1& device = fixture.start();
     UserEvents user(device.window());
     if (lightIconFirst) {
-        user.keyDown(Qt::Key_Left);
-        user.keyUp(Qt::Key_Left);
+        user.tap(Qt::Key_Left);
         QVERIFY(device.ZorpIcon(0).visible());
     }
     if (fromBack)
@@ -198,10 +197,8 @@ void TurningTest::resetAndTurnLeaveTheDeviceAlone()
     DeviceFixture fixture;
     Form1& device = fixture.start();
     UserEvents user(device.window());
-    user.keyDown(Qt::Key_Left);
-    user.keyUp(Qt::Key_Left);
-    user.keyDown(Qt::Key_Left);
-    user.keyUp(Qt::Key_Left);
+    user.tap(Qt::Key_Left);
+    user.tap(Qt::Key_Left);
     device.Timer1_Timer();
     device.mColor(3).Click();
     const DeviceState before = device.state;
@@ -232,8 +229,7 @@ void TurningTest::aLitIconTimesOutBeneathTheBack()
     DeviceFixture fixture;
     Form1& device = fixture.start();
     UserEvents user(device.window());
-    user.keyDown(Qt::Key_Left);
-    user.keyUp(Qt::Key_Left);
+    user.tap(Qt::Key_Left);
     device.mPopupSide.Click();
     for (int tick = 0; tick < 10; ++tick)
         device.Timer1_Timer();
@@ -257,8 +253,7 @@ void TurningTest::keysAreIgnoredOnTheBack()
     device.mPopupSide.Click();
     const qsizetype from = fixture.journal.entries.size();
     user.keyUp(Qt::Key_Right);
-    user.keyDown(Qt::Key_Down);
-    user.keyUp(Qt::Key_Down);
+    user.tap(Qt::Key_Down);
     user.keyDown(Qt::Key_Left);
     QCOMPARE(fixture.readsAndCues(from), QString());
     device.mPopupSide.Click();
