@@ -51,7 +51,8 @@ public:
     platform::MenuItem& mColor(int number) const { return *colorItems.at(number - 1); }
 
 private:
-    // Load-sequence steps that other parts of the device own.
+    // Steps of the load sequence and the heartbeat, each in the file of its subject: the window's outline
+    // and place, the face's pictures and places, the tray icon.
     void ShapeWindow();
     void CentreWindow();
     void LoadFacePictures();
