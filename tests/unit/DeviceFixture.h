@@ -1,19 +1,17 @@
 #pragma once
 
+#include "ProgramAssets.h"
+
 #include "core/Form1.h"
-#include "face/AssetFiles.h"
 #include "platform/App.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
 #include "platform/KeyRepeatFilter.h"
 #include "platform/ShellNotify.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -24,12 +22,6 @@
 struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// An asset file's path below the program's folder ("front/red.gif"), from the program's own table.
-inline QString assetRelative(const QString& asset)
-{
-    return QString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
-}
 
 // Runs a step that is to end the program with a fatal error, and gives what the user would have been told:
 // empty when the step went on without one.
@@ -56,11 +48,8 @@ public:
         if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("offscreen-1024x768.json")) &&
             QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1024, 768))
             throw std::runtime_error("the offscreen screen is not the configured 1024 x 768 one");
-        for (const QString& asset : AssetFiles::all()) {
-            const QString relative = assetRelative(asset);
-            QDir().mkpath(QFileInfo(path(relative)).path());
-            QFile::copy(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + relative, path(relative));
-        }
+        if (!copyProgramAssets(folder.path()))
+            throw std::runtime_error("the asset folders could not be copied");
         platform::setProgramDirectoryForTesting(folder.path());
         platform::KeyRepeatFilter::setDelayForTesting(0);
         platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });

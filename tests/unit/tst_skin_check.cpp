@@ -1,10 +1,10 @@
 // The checker of the asset folders, run as `zorplet2 --check DIR` with no display over a copy of the generated
 // folders with faults put in: what it reports, file by file, and its exit status.
 #include "NoDisplayRun.h"
+#include "ProgramAssets.h"
 #include "assets/gif_writer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -32,20 +32,6 @@ Q_DECLARE_METATYPE(QList<Fault>)
 Q_DECLARE_METATYPE(QList<Expected>)
 
 namespace {
-
-constexpr const char* AssetFolders[] = {"front", "back", "buttons", "images", "chars", "icons", "sounds"};
-
-void copyAssets(const QString& to)
-{
-    for (const char* folder : AssetFolders) {
-        const QString from = QStringLiteral(ZORPLET_PROGRAM_DIR "/") + QLatin1String(folder);
-        QVERIFY(QDir().mkpath(to + QLatin1Char('/') + QLatin1String(folder)));
-        for (QDirIterator files(from, QDir::Files); files.hasNext();) {
-            files.next();
-            QVERIFY(QFile::copy(files.filePath(), to + QLatin1Char('/') + folder + QLatin1Char('/') + files.fileName()));
-        }
-    }
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -210,7 +196,7 @@ void SkinCheckTest::reportsEveryFault()
     QFETCH(QList<Expected>, expected);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    copyAssets(root.path());
+    QVERIFY(copyProgramAssets(root.path()));
     for (const Fault& fault : faults)
         fault(root.path());
 
