@@ -71,7 +71,7 @@ void Form2::CentreWindow()
     const QSize outer = frameGeometry().size();
     const float left = (platform::ScreenWidth() - platform::pixelsToTwips(outer.width())) / 2;
     const float top = (platform::ScreenHeight() - platform::pixelsToTwips(outer.height())) / 2;
-    move(twipsToPixels(left), twipsToPixels(top));
+    move(platform::ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)

@@ -21,10 +21,10 @@ QString programTitle;
 QString testDirectory;
 std::function<void()> testEnd;
 
-QSize screenSize()
+QRect screenGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    return screen ? screen->geometry() : QRect();
 }
 } // namespace
 
@@ -50,8 +50,9 @@ void setProgramDirectoryForTesting(const QString& directory) { testDirectory = d
 QString ProgramTitle() { return programTitle; }
 void setProgramTitle(const QString& title) { programTitle = title; }
 
-float ScreenWidth() { return pixelsToTwips(screenSize().width()); }
-float ScreenHeight() { return pixelsToTwips(screenSize().height()); }
+float ScreenWidth() { return pixelsToTwips(screenGeometry().width()); }
+float ScreenHeight() { return pixelsToTwips(screenGeometry().height()); }
+QPoint ScreenOrigin() { return screenGeometry().topLeft(); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 

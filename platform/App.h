@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -16,9 +17,12 @@ void setProgramDirectoryForTesting(const QString& directory);
 QString ProgramTitle();
 void setProgramTitle(const QString& title);
 
-// The size of the whole screen, in twips.
+// The size of the whole screen, in twips. The screen is the primary monitor.
 float ScreenWidth();
 float ScreenHeight();
+// Windows are placed from the screen's top-left corner, which on the desktop need not be at 0,0: its place there,
+// in pixels.
+QPoint ScreenOrigin();
 
 // Handles the events already waiting, then returns.
 void DoEvents();

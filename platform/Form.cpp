@@ -119,25 +119,25 @@ void Form::setVisible(bool visible)
     }
 }
 
-float Form::left() const { return pixelsToTwips(native->x()); }
-float Form::top() const { return pixelsToTwips(native->y()); }
+float Form::left() const { return pixelsToTwips(native->x() - ScreenOrigin().x()); }
+float Form::top() const { return pixelsToTwips(native->y() - ScreenOrigin().y()); }
 
 void Form::setLeft(float twips)
 {
     Journal::write([&] { return QStringLiteral("Left %1").arg(twips); });
-    native->move(twipsToPixels(twips), native->y());
+    native->move(ScreenOrigin().x() + twipsToPixels(twips), native->y());
 }
 
 void Form::setTop(float twips)
 {
     Journal::write([&] { return QStringLiteral("Top %1").arg(twips); });
-    native->move(native->x(), twipsToPixels(twips));
+    native->move(native->x(), ScreenOrigin().y() + twipsToPixels(twips));
 }
 
 void Form::move(float left, float top)
 {
     Journal::write([&] { return QStringLiteral("Move %1 %2").arg(left).arg(top); });
-    native->move(twipsToPixels(left), twipsToPixels(top));
+    native->move(ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
 void Form::setMask(const QRegion& outline, bool redraw)

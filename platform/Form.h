@@ -53,7 +53,7 @@ public:
     bool visible() const;
     void setVisible(bool visible);
 
-    // Place and size in twips.
+    // Place and size in twips; the place is measured from the screen's top-left corner (ScreenOrigin).
     float left() const;
     float top() const;
     float width() const { return widthTwips; }
