@@ -2,6 +2,7 @@
 #include "core/Form1.h"
 #include "platform/App.h"
 #include "platform/Sound.h"
+#include "platform/X11Display.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,11 +11,7 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
-    // The outline, the window's own placing and staying on top need X11: on a Wayland session the device
-    // runs through XWayland, when there is one, unless a platform was chosen.
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::RequireX11Display(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORPLET_APP_ID));
     platform::setProgramTitle(QStringLiteral("Zorplet 2"));
