@@ -9,6 +9,7 @@
 void Form1::connectTrayAndMenu()
 {
     MouseMove = [this](int button, int shift, float x, float y) { Form_MouseMove(button, shift, x, y); };
+    menu = &mPopup;
     mPopupStatus.Click = [this] { mPopupStatus_Click(); };
     mPopupSound.Click = [this] { mPopupSound_Click(); };
     mPopupClose.Click = [this] { mPopupClose_Click(); };

@@ -2,6 +2,7 @@
 
 #include "platform/Handles.h"
 #include "platform/KeyRepeatFilter.h"
+#include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PictureControl.h"
 
@@ -71,6 +72,9 @@ public:
     MouseHandler MouseMove;
     // The window is being closed by anything other than the program's own end.
     std::function<void()> Unload;
+    // The window's menu tree, whose root is never shown itself: the window's tray icon offers these items on trays
+    // that draw an icon's menu themselves.
+    MenuItem* menu = nullptr;
 
     // Called by the controls when what they show, or where, has changed.
     void controlsChanged(const QRect& area);

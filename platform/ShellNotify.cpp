@@ -4,15 +4,19 @@
 #include "platform/Form.h"
 #include "platform/Journal.h"
 #include "platform/Picture.h"
+#include "platform/StatusNotifierItem.h"
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include <cstring>
 #include <map>
@@ -108,10 +112,14 @@ private:
 
 using IconKey = std::pair<Handle, std::uint32_t>;
 
-// One icon in the tray and what its record said last.
+// One icon in the tray and what its record said last. It lives on a StatusNotifier tray once a watcher of those is
+// on the session bus, and as Qt's tray icon (an XEmbed one) until then.
 struct TrayIcon {
-    QPointer<QSystemTrayIcon> icon;
+    QPointer<QSystemTrayIcon> xembed;
+    QPointer<StatusNotifierItem> item;
     Handle iconHandle = 0;
+    QIcon icon;
+    QString tip;
     std::optional<std::uint32_t> callbackMessage;
     ClickDecoder clicks;
 };
@@ -162,6 +170,57 @@ void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
         Qt::QueuedConnection);
 }
 
+QString objectName(const IconKey& key) { return QStringLiteral("tray %1 %2").arg(key.first).arg(key.second); }
+
+void useXEmbed(const IconKey& key, TrayIcon& tray)
+{
+    TrayClickFilter::install();
+    // Owned by the application, so it goes before the application does.
+    tray.xembed = new QSystemTrayIcon(tray.icon, QCoreApplication::instance());
+    tray.xembed->setObjectName(objectName(key));
+    tray.xembed->setToolTip(tray.tip);
+    QObject::connect(tray.xembed, &QSystemTrayIcon::activated,
+                     [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
+    // Shown also without a notification area: the icon joins one that appears later.
+    tray.xembed->show();
+}
+
+// The menu is the window's, read at each call, so a window that is gone leaves an empty menu.
+void useStatusNotifier(const IconKey& key, TrayIcon& tray)
+{
+    delete tray.xembed;
+    const Form* form = Form::fromHandle(key.first);
+    tray.item = new StatusNotifierItem(
+        form ? form->window()->windowTitle() : QString(),
+        [window = key.first]() -> MenuItem* {
+            const Form* owner = Form::fromHandle(window);
+            return owner ? owner->menu : nullptr;
+        },
+        QCoreApplication::instance());
+    tray.item->setObjectName(objectName(key));
+    tray.item->setIcon(tray.icon);
+    tray.item->setToolTip(tray.tip);
+    QObject::connect(tray.item, &StatusNotifierItem::activated,
+                     [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
+}
+
+// A StatusNotifier watcher that appears takes the icons that are not on one yet; the watch is set before the first
+// icon looks for a watcher, so that none slips in between.
+void watchForStatusNotifierTrays()
+{
+    static QPointer<QDBusServiceWatcher> watch;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (watch || !bus.isConnected())
+        return;
+    watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
+                                    QDBusServiceWatcher::WatchForRegistration, QCoreApplication::instance());
+    QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
+        for (auto& [key, tray] : trayIcons())
+            if (!tray->item)
+                useStatusNotifier(key, *tray);
+    });
+}
+
 // Takes the fields that the record's flags name.
 void apply(TrayIcon& tray, const NotifyIconData& data)
 {
@@ -169,29 +228,38 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
         tray.callbackMessage = data.uCallbackMessage;
     if ((data.uFlags & NIF_ICON) && data.hIcon != tray.iconHandle) {
         tray.iconHandle = data.hIcon;
-        tray.icon->setIcon(Picture::fromHandle(data.hIcon).icon());
+        tray.icon = Picture::fromHandle(data.hIcon).icon();
+        if (tray.xembed)
+            tray.xembed->setIcon(tray.icon);
+        if (tray.item)
+            tray.item->setIcon(tray.icon);
     }
     if (data.uFlags & NIF_TIP) {
         const QString tip = QString::fromLocal8Bit(data.szTip, qsizetype(strnlen(data.szTip, sizeof data.szTip)));
-        if (tip != tray.icon->toolTip())
-            tray.icon->setToolTip(tip);
+        if (tip != tray.tip) {
+            tray.tip = tip;
+            if (tray.xembed)
+                tray.xembed->setToolTip(tip);
+            if (tray.item)
+                tray.item->setToolTip(tip);
+        }
     }
+    // The window's menu may have changed since the record came last.
+    if (tray.item)
+        tray.item->refreshMenu();
 }
 
 bool add(const IconKey& key, const NotifyIconData& data)
 {
     if (findIcon(key) || !Form::fromHandle(key.first))
         return false;
-    TrayClickFilter::install();
+    watchForStatusNotifierTrays();
     auto tray = std::make_unique<TrayIcon>();
-    // Owned by the application, so it goes before the application does.
-    tray->icon = new QSystemTrayIcon(QCoreApplication::instance());
-    tray->icon->setObjectName(QStringLiteral("tray %1 %2").arg(key.first).arg(key.second));
-    QObject::connect(tray->icon, &QSystemTrayIcon::activated,
-                     [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
     apply(*tray, data);
-    // Shown also without a notification area: the icon joins one that appears later.
-    tray->icon->show();
+    if (StatusNotifierItem::watcherPresent())
+        useStatusNotifier(key, *tray);
+    else
+        useXEmbed(key, *tray);
     trayIcons()[key] = std::move(tray);
     return NotificationAreaAvailable();
 }
@@ -210,7 +278,8 @@ bool remove(const IconKey& key)
     const auto found = trayIcons().find(key);
     if (found == trayIcons().end())
         return false;
-    delete found->second->icon;
+    delete found->second->xembed;
+    delete found->second->item;
     trayIcons().erase(found);
     return true;
 }
@@ -234,9 +303,13 @@ bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
     return false;
 }
 
+// Qt settles on its kind of tray icon the first time it looks for a tray: a StatusNotifier watcher is looked for
+// first, so that Qt's look happens only where there is none, and Qt's icons stay XEmbed ones.
 bool NotificationAreaAvailable()
 {
-    return testAvailable ? *testAvailable : QSystemTrayIcon::isSystemTrayAvailable();
+    if (testAvailable)
+        return *testAvailable;
+    return StatusNotifierItem::watcherPresent() || QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void setNotificationAreaForTesting(std::optional<bool> available) { testAvailable = available; }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/DBusMenuTypes.h"
+#include "platform/MenuItem.h"
+
+#include <QDBusContext>
+#include <QDBusVariant>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// One event of an EventGroup call, (isvu).
+struct DBusMenuEvent {
+    int id = 0;
+    QString eventId;
+    QDBusVariant data;
+    uint timestamp = 0;
+};
+
+// A menu tree offered over D-Bus as com.canonical.dbusmenu, for trays that draw an icon's menu themselves. Every
+// call reads the tree as it is at that moment: captions, check marks, visibility and the submenu; a click runs the
+// item's Click handler once the call is answered. Items are numbered in the tree's order, the root being 0.
+class DBusMenu : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
+    Q_PROPERTY(uint Version READ version)
+    Q_PROPERTY(QString TextDirection READ textDirection)
+    Q_PROPERTY(QString Status READ status)
+    Q_PROPERTY(QStringList IconThemePath READ iconThemePath)
+
+public:
+    // `root` gives the tree at each call, or none once it is gone.
+    explicit DBusMenu(std::function<MenuItem*()> root, QObject* parent = nullptr);
+
+    // Tells the tray when the tree has changed since it was last told.
+    void refresh();
+
+    uint version() const { return 3; }
+    QString textDirection() const { return QStringLiteral("ltr"); }
+    QString status() const { return QStringLiteral("normal"); }
+    QStringList iconThemePath() const { return {}; }
+
+public Q_SLOTS:
+    uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
+                   platform::DBusMenuLayout& layout);
+    QList<platform::DBusMenuItemProperties> GetGroupProperties(const QList<int>& ids,
+                                                               const QStringList& propertyNames);
+    QDBusVariant GetProperty(int id, const QString& name);
+    void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
+    QList<int> EventGroup(const QList<platform::DBusMenuEvent>& events);
+    bool AboutToShow(int id);
+    QList<int> AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors);
+
+Q_SIGNALS:
+    void LayoutUpdated(uint revision, int parent);
+
+private:
+    std::vector<MenuItem*> items() const;
+    MenuItem* item(int id) const;
+    DBusMenuLayout layout(const std::vector<MenuItem*>& all, int id, int depth, const QStringList& names) const;
+    bool clicked(int id);
+    QStringList snapshot() const;
+
+    std::function<MenuItem*()> root;
+    uint revision = 1;
+    QStringList shown;
+};
+
+// The properties DBusMenu gives the item, as this menu offers it (all of them when `names` is empty).
+QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringList& names = {});
+
+QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuEvent& event);
+const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuEvent& event);
+
+} // namespace platform
+
+Q_DECLARE_METATYPE(platform::DBusMenuEvent)

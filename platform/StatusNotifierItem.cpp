@@ -1,0 +1,151 @@
+#include "platform/StatusNotifierItem.h"
+
+#include "platform/DBusMenu.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusServiceWatcher>
+#include <QImage>
+#include <QPixmap>
+#include <QtEndian>
+
+namespace platform {
+
+namespace {
+
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString ItemPath = QStringLiteral("/StatusNotifierItem");
+const QString MenuPath = QStringLiteral("/MenuBar");
+
+// Trays ask for 16 to 48 pixels; an icon without sizes of its own gives its picture at the common 22.
+constexpr int DefaultIconSize = 22;
+
+SniPixmap pixmapOf(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    SniPixmap pixmap{image.width(), image.height(), QByteArray(qsizetype(image.width()) * image.height() * 4, 0)};
+    auto* out = reinterpret_cast<quint32*>(pixmap.argb.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            *out++ = qToBigEndian(line[x]);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+StatusNotifierItem::StatusNotifierItem(const QString& title, std::function<MenuItem*()> menuTree, QObject* parent)
+    : QObject(parent)
+    , connectionName(QStringLiteral("status notifier item %1").arg(quintptr(this)))
+    , connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
+    , itemTitle(title)
+    , menu(new DBusMenu(std::move(menuTree), this))
+{
+    qDBusRegisterMetaType<SniPixmap>();
+    qDBusRegisterMetaType<SniPixmaps>();
+    qDBusRegisterMetaType<SniToolTip>();
+    connection.registerObject(ItemPath, this,
+                              QDBusConnection::ExportAllProperties | QDBusConnection::ExportScriptableContents);
+    connection.registerObject(MenuPath, menu, QDBusConnection::ExportAllContents);
+    auto* watcher = new QDBusServiceWatcher(WatcherService, connection, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { registerWithWatcher(); });
+    registerWithWatcher();
+}
+
+StatusNotifierItem::~StatusNotifierItem()
+{
+    connection.unregisterObject(MenuPath);
+    connection.unregisterObject(ItemPath);
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+bool StatusNotifierItem::watcherPresent()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(WatcherService).value();
+}
+
+// Without a watcher the call fails, unheard: the watcher's arrival brings the next one.
+void StatusNotifierItem::registerWithWatcher()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(WatcherService, QStringLiteral("/StatusNotifierWatcher"),
+                                                       WatcherService, QStringLiteral("RegisterStatusNotifierItem"));
+    call << connection.baseService();
+    connection.call(call, QDBus::NoBlock);
+}
+
+void StatusNotifierItem::setIcon(const QIcon& picture)
+{
+    icon = picture;
+    emit NewIcon();
+}
+
+void StatusNotifierItem::setToolTip(const QString& text)
+{
+    tip = text;
+    emit NewToolTip();
+}
+
+void StatusNotifierItem::refreshMenu() { menu->refresh(); }
+
+QString StatusNotifierItem::id() const { return QCoreApplication::applicationName(); }
+
+SniPixmaps StatusNotifierItem::iconPixmap() const
+{
+    SniPixmaps pixmaps;
+    QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty() && !icon.isNull())
+        sizes << QSize(DefaultIconSize, DefaultIconSize);
+    for (const QSize& size : sizes)
+        pixmaps << pixmapOf(icon.pixmap(size).toImage());
+    return pixmaps;
+}
+
+SniToolTip StatusNotifierItem::toolTip() const { return {QString(), {}, tip, QString()}; }
+
+QDBusObjectPath StatusNotifierItem::menuPath() const { return QDBusObjectPath(MenuPath); }
+
+void StatusNotifierItem::Activate(int, int) { emit activated(QSystemTrayIcon::Trigger); }
+
+void StatusNotifierItem::SecondaryActivate(int, int) { emit activated(QSystemTrayIcon::MiddleClick); }
+
+void StatusNotifierItem::ContextMenu(int, int) { emit activated(QSystemTrayIcon::Context); }
+
+void StatusNotifierItem::Scroll(int, const QString&) {}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const SniPixmap& pixmap)
+{
+    argument.beginStructure();
+    argument << pixmap.width << pixmap.height << pixmap.argb;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, SniPixmap& pixmap)
+{
+    argument.beginStructure();
+    argument >> pixmap.width >> pixmap.height >> pixmap.argb;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const SniToolTip& tip)
+{
+    argument.beginStructure();
+    argument << tip.iconName << tip.pixmaps << tip.title << tip.description;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, SniToolTip& tip)
+{
+    argument.beginStructure();
+    argument >> tip.iconName >> tip.pixmaps >> tip.title >> tip.description;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace platform
