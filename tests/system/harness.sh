@@ -25,6 +25,10 @@
 # zs_start_tray                    Starts trayer; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.
+# zs_start_bus                     Starts a session bus of the run's own and exports DBUS_SESSION_BUS_ADDRESS.
+# zs_start_sni_panel [NAME]        Starts lxqt-panel with only its StatusNotifier tray, as NAME (panel); returns once
+#                                  its StatusNotifierWatcher is on the bus. ZS_WATCHER_MS is the clock at that moment.
+# zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
 # zs_record_start FILE             Records test.monitor into FILE (raw s16le mono 44100 Hz); returns once samples
 #                                  arrive. ZS_RECORD_T0_MS is the wall clock of the first sample (within ~10 ms).
 # zs_record_stop                   Ends the recording.
@@ -263,6 +267,39 @@ zs_start_desktop() {
     zs_start_wm
     zs_start_tray
     zs_start_sound
+}
+
+zs__bus_ready() {
+    zs_running bus || zs_fail "dbus-daemon ended: $(< "$ZS_DIR/bus.err")"
+    [[ -s $ZS_DIR/bus.out ]]
+}
+
+zs_start_bus() {
+    zs_spawn bus dbus-daemon --session --nofork --nopidfile --print-address=1
+    zs_wait_for 10 zs__bus_ready || zs_fail "dbus-daemon did not report its address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$ZS_DIR/bus.out")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+zs__watcher_ready() {
+    zs_running "$1" || zs_fail "lxqt-panel ended"
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner \
+        org.kde.StatusNotifierWatcher 2> /dev/null | grep -q true
+}
+
+zs_start_sni_panel() {
+    local name=${1:-panel}
+    printf '%s\n' '[General]' 'panels=panel1' '[panel1]' 'plugins=statusnotifier' 'position=Bottom' \
+        '[statusnotifier]' 'type=statusnotifier' > "$ZS_DIR/panel.conf"
+    zs_spawn "$name" lxqt-panel -c "$ZS_DIR/panel.conf"
+    zs_wait_for 10 zs__watcher_ready "$name" || zs_fail "lxqt-panel put no StatusNotifierWatcher on the bus"
+    ZS_WATCHER_MS=$(zs_now_ms)
+}
+
+zs_sni_items() {
+    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
+        grep -o "'[^']*'" | tr -d "'"
 }
 
 zs__recording_flows() {
