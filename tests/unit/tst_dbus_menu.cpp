@@ -1,0 +1,238 @@
+// The menu a StatusNotifier tray reads over DBusMenu: every call shows the tree as it is then, items keep their
+// numbers, a click runs the item's handler once the call is over, and the tray hears of changes only when there are
+// some.
+#include "platform/DBusMenu.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using platform::DBusMenu;
+using platform::DBusMenuLayout;
+using platform::MenuItem;
+
+namespace {
+
+// A root with a plain item, a separator, a checked item and a submenu of two.
+struct Tree {
+    Tree()
+    {
+        for (MenuItem* item : {&status, &separator, &sound, &color})
+            root.items.push_back(item);
+        color.items = {&red, &white};
+        sound.setChecked(platform::True);
+        red.setChecked(platform::True);
+        for (MenuItem* item : {&status, &separator, &sound, &color, &red, &white})
+            item->Click = [this, item] { clicked.push_back(item); };
+    }
+    MenuItem root{QStringLiteral("root"), QStringLiteral("Popup")};
+    MenuItem status{QStringLiteral("status"), QStringLiteral("&Show")};
+    MenuItem separator{QStringLiteral("separator"), QStringLiteral("-")};
+    MenuItem sound{QStringLiteral("sound"), QStringLiteral("&Sound")};
+    MenuItem color{QStringLiteral("color"), QStringLiteral("C&olor")};
+    MenuItem red{QStringLiteral("red"), QStringLiteral("&Red")};
+    MenuItem white{QStringLiteral("white"), QStringLiteral("&White")};
+    std::vector<MenuItem*> clicked;
+};
+
+// "ID key=value ..." for each item in the tree's order, indented by level.
+QStringList lines(const DBusMenuLayout& layout, int level = 0)
+{
+    QStringList fields{QString::number(layout.id)};
+    for (auto it = layout.properties.cbegin(); it != layout.properties.cend(); ++it)
+        fields << it.key() + QLatin1Char('=') + it.value().toString();
+    QStringList result{QString(level * 2, QLatin1Char(' ')) + fields.join(QLatin1Char(' '))};
+    for (const DBusMenuLayout& child : layout.children)
+        result << lines(child, level + 1);
+    return result;
+}
+
+QStringList layoutOf(DBusMenu& menu, int parent = 0, int depth = -1, const QStringList& names = {})
+{
+    DBusMenuLayout layout;
+    menu.GetLayout(parent, depth, names, layout);
+    return lines(layout);
+}
+
+} // namespace
+
+class DBusMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutIsTheTreeAsItIsNow();
+    void partsOfTheLayout();
+    void labels_data();
+    void labels();
+    void clickRunsTheHandlerAfterTheCall_data();
+    void clickRunsTheHandlerAfterTheCall();
+    void handlerMayTakeTheMenuAway();
+    void changesAreAnnounced();
+    void goneTreeGivesAnEmptyMenu();
+};
+
+void DBusMenuTest::layoutIsTheTreeAsItIsNow()
+{
+    Tree tree;
+    DBusMenu menu([&] { return &tree.root; });
+    QCOMPARE(layoutOf(menu), (QStringList{
+        "0 children-display=submenu",
+        "  1 label=_Show",
+        "  2 type=separator",
+        "  3 label=_Sound toggle-state=1 toggle-type=checkmark",
+        "  4 children-display=submenu label=C_olor",
+        "    5 label=_Red toggle-state=1 toggle-type=checkmark",
+        "    6 label=_White",
+    }));
+    tree.status.caption = QStringLiteral("&Hide");
+    tree.sound.setChecked(platform::False);
+    tree.red.setChecked(platform::False);
+    tree.white.setChecked(platform::True);
+    tree.separator.visible = false;
+    QCOMPARE(layoutOf(menu), (QStringList{
+        "0 children-display=submenu",
+        "  1 label=_Hide",
+        "  2 type=separator visible=false",
+        "  3 label=_Sound",
+        "  4 children-display=submenu label=C_olor",
+        "    5 label=_Red",
+        "    6 label=_White toggle-state=1 toggle-type=checkmark",
+    }));
+}
+
+void DBusMenuTest::partsOfTheLayout()
+{
+    Tree tree;
+    DBusMenu menu([&] { return &tree.root; });
+    QCOMPARE(layoutOf(menu, 4, -1), (QStringList{"4 children-display=submenu label=C_olor",
+                                                 "  5 label=_Red toggle-state=1 toggle-type=checkmark",
+                                                 "  6 label=_White"}));
+    QCOMPARE(layoutOf(menu, 0, 0), QStringList{"0 children-display=submenu"});
+    QCOMPARE(layoutOf(menu, 4, 1, {QStringLiteral("label")}), (QStringList{"4 label=C_olor", "  5 label=_Red",
+                                                                           "  6 label=_White"}));
+    const auto group = menu.GetGroupProperties({3, 6}, {QStringLiteral("toggle-state")});
+    QCOMPARE(group.size(), 2);
+    QCOMPARE(group[0].id, 3);
+    QCOMPARE(group[0].properties, (QVariantMap{{QStringLiteral("toggle-state"), 1}}));
+    QCOMPARE(group[1].id, 6);
+    QCOMPARE(group[1].properties, QVariantMap());
+    QCOMPARE(menu.GetProperty(1, QStringLiteral("label")).variant(), QVariant(QStringLiteral("_Show")));
+}
+
+void DBusMenuTest::labels_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("access key") << "&Show" << "_Show";
+    QTest::newRow("inside") << "Blac&k and Red" << "Blac_k and Red";
+    QTest::newRow("none") << "Plain" << "Plain";
+    QTest::newRow("literal ampersand") << "Salt && Pepper" << "Salt & Pepper";
+    QTest::newRow("literal underscore") << "snake_case" << "snake__case";
+    QTest::newRow("trailing ampersand") << "End&" << "End&";
+}
+
+void DBusMenuTest::labels()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+    const MenuItem item(QStringLiteral("item"), caption);
+    QCOMPARE(platform::dbusMenuProperties(item, false).value(QStringLiteral("label")).toString(), label);
+}
+
+void DBusMenuTest::clickRunsTheHandlerAfterTheCall_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("item") << 1 << "clicked" << true << "status";
+    QTest::newRow("submenu's item") << 6 << "clicked" << true << "white";
+    QTest::newRow("hidden item") << 1 << "clicked" << false << "";
+    QTest::newRow("separator") << 2 << "clicked" << true << "";
+    QTest::newRow("submenu") << 4 << "clicked" << true << "";
+    QTest::newRow("root") << 0 << "clicked" << true << "";
+    QTest::newRow("no such item") << 7 << "clicked" << true << "";
+    QTest::newRow("hovered") << 1 << "hovered" << true << "";
+    QTest::newRow("opened") << 4 << "opened" << true << "";
+}
+
+void DBusMenuTest::clickRunsTheHandlerAfterTheCall()
+{
+    QFETCH(int, id);
+    QFETCH(QString, event);
+    QFETCH(bool, visible);
+    QFETCH(QString, runs);
+    Tree tree;
+    tree.status.visible = visible;
+    DBusMenu menu([&] { return &tree.root; });
+    menu.Event(id, event, QDBusVariant(0), 0);
+    QVERIFY(tree.clicked.empty());
+    QCoreApplication::processEvents();
+    QStringList ran;
+    for (const MenuItem* item : tree.clicked)
+        ran << item->name;
+    QCOMPARE(ran.join(QLatin1Char(' ')), runs);
+
+    tree.clicked.clear();
+    const QList<int> errors = menu.EventGroup({{id, event, QDBusVariant(0), 0}, {99, QStringLiteral("clicked"), {}, 0}});
+    QCOMPARE(errors, id == 7 ? (QList<int>{7, 99}) : QList<int>{99});
+    QCoreApplication::processEvents();
+    QCOMPARE(int(tree.clicked.size()), runs.isEmpty() ? 0 : 1);
+}
+
+void DBusMenuTest::handlerMayTakeTheMenuAway()
+{
+    Tree tree;
+    auto menu = std::make_unique<DBusMenu>([&] { return &tree.root; });
+    tree.status.Click = [&] { menu.reset(); };
+    menu->Event(1, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!menu);
+}
+
+void DBusMenuTest::changesAreAnnounced()
+{
+    Tree tree;
+    DBusMenu menu([&] { return &tree.root; });
+    QSignalSpy updates(&menu, &DBusMenu::LayoutUpdated);
+    DBusMenuLayout layout;
+    const uint first = menu.GetLayout(0, -1, {}, layout);
+    menu.refresh();
+    QVERIFY(menu.AboutToShow(0));
+    QCOMPARE(updates.size(), 0);
+
+    tree.status.caption = QStringLiteral("&Hide");
+    menu.refresh();
+    QCOMPARE(updates.size(), 1);
+    QCOMPARE(updates[0][0].toUInt(), first + 1);
+    QCOMPARE(updates[0][1].toInt(), 0);
+    QCOMPARE(menu.GetLayout(0, -1, {}, layout), first + 1);
+
+    // A click whose handler changes the tree announces it at once.
+    tree.sound.Click = [&] { tree.sound.setChecked(platform::False); };
+    menu.Event(3, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(updates.size(), 2);
+
+    tree.white.visible = false;
+    QList<int> errors;
+    QCOMPARE(menu.AboutToShowGroup({0, 4, 42}, errors), (QList<int>{0, 4}));
+    QCOMPARE(errors, QList<int>{42});
+    QCOMPARE(updates.size(), 3);
+}
+
+void DBusMenuTest::goneTreeGivesAnEmptyMenu()
+{
+    auto tree = std::make_unique<Tree>();
+    DBusMenu menu([&]() -> MenuItem* { return tree ? &tree->root : nullptr; });
+    menu.Event(1, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    tree.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(!menu.AboutToShow(0));
+    QCOMPARE(menu.GetGroupProperties({0, 1}, {}).size(), 0);
+}
+
+QTEST_MAIN(DBusMenuTest)
+#include "tst_dbus_menu.moc"
