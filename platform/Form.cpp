@@ -5,6 +5,7 @@
 #include "platform/InputCodes.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
+#include "platform/X11Display.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -27,7 +28,9 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
         , form(form)
     {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent there:
+        // the X shape only limits what the server itself draws and where the window takes the mouse.
+        setAttribute(Qt::WA_TranslucentBackground);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -45,16 +48,6 @@ protected:
     void enterEvent(QEnterEvent* event) override { form.entered(event); }
     void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
     void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
-    // Once its window is unloaded the program has nothing left to show: it ends.
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (ending())
-            return;
-        if (form.Unload)
-            form.Unload();
-        event->accept();
-        End();
-    }
 
 private:
     Form& form;
@@ -114,6 +107,7 @@ void Form::setVisible(bool visible)
     Journal::write([&] { return visible ? QStringLiteral("Show") : QStringLiteral("Hide"); });
     native->setVisible(visible);
     if (visible) {
+        applyOutline();
         native->raise();
         native->activateWindow();
     }
@@ -140,11 +134,26 @@ void Form::move(float left, float top)
     native->move(ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
-void Form::setMask(const QRegion& outline, bool redraw)
+void Form::setMask(const QRegion& region, bool redraw)
 {
-    native->setMask(outline);
+    outline = region;
+    applyOutline();
     if (redraw)
         native->update();
+}
+
+// XWayland's compositor draws the window's whole buffer, transparent outside the outline; an X bounding shape there
+// would only let through what the window manager draws behind the window, as weston's shadow. So there the outline
+// shapes the window for input alone, given to the X window of each showing: Qt makes a new one when the topmost
+// setting changed while the window was hidden, and keeps only its own mask.
+void Form::applyOutline()
+{
+    if (outline.isEmpty())
+        return;
+    if (!OnXWayland())
+        native->setMask(outline);
+    else if (native->isVisible())
+        SetInputShape(*native->windowHandle(), outline);
 }
 
 void Form::controlsChanged(const QRect& area)
@@ -165,9 +174,12 @@ PictureControl* Form::controlAt(QPointF position) const
     return nullptr;
 }
 
-// Only the controls that meet the area to repaint are drawn; the painter clips the rest.
+// Only the controls that meet the area to repaint are drawn; the painter clips the rest, and everything outside the
+// outline, which stays transparent.
 void Form::paint(QPainter& painter, const QRect& area) const
 {
+    if (!outline.isEmpty())
+        painter.setClipRegion(outline.intersected(area));
     painter.fillRect(area, backColor);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         const PictureControl& control = **it;

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,6 @@
 class QWidget;
 class QEnterEvent;
 class QMouseEvent;
-class QRegion;
 class QKeyEvent;
 class QPainter;
 
@@ -64,7 +64,7 @@ public:
     void move(float left, float top);
 
     // The window shows, and takes the mouse, only inside the outline (pixels of the window).
-    void setMask(const QRegion& outline, bool redraw);
+    void setMask(const QRegion& region, bool redraw);
 
     KeyHandler KeyDown;
     KeyHandler KeyUp;
@@ -96,6 +96,7 @@ private:
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor(QPointF position);
+    void applyOutline();
 
     std::unique_ptr<FormWindow> native;
     Handle handle;
@@ -104,6 +105,7 @@ private:
     QColor backColor;
     std::vector<std::unique_ptr<PictureControl>> stack;
     Picture windowIcon;
+    QRegion outline;
     PictureControl* captured = nullptr;
     KeyRepeatFilter keys;
 };

@@ -5,11 +5,17 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +32,12 @@ const char* qtOption(int argc, char** argv, const char* name)
             return argv[i + 1];
     }
     return nullptr;
+}
+
+xcb_connection_t* qtConnection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
@@ -47,6 +59,42 @@ void RequireX11Display(int argc, char** argv)
     // The message names the program as Qt would once it runs: by its file name.
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     Fatal(QStringLiteral("needs an X11 display; on Wayland, XWayland"));
+}
+
+// XWayland names its outputs XWAYLAND0 and on; from version 23 it also offers an extension of that name.
+bool OnXWayland()
+{
+    static const bool xwayland = [] {
+        xcb_connection_t* const connection = qtConnection();
+        if (!connection)
+            return false;
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (std::any_of(screens.begin(), screens.end(),
+                        [](const QScreen* screen) { return screen->name().startsWith(QLatin1String("XWAYLAND")); }))
+            return true;
+        static constexpr char name[] = "XWAYLAND";
+        xcb_query_extension_reply_t* const reply = xcb_query_extension_reply(
+            connection, xcb_query_extension(connection, std::strlen(name), name), nullptr);
+        const bool present = reply && reply->present;
+        std::free(reply);
+        return present;
+    }();
+    return xwayland;
+}
+
+void SetInputShape(QWindow& window, const QRegion& region)
+{
+    xcb_connection_t* const connection = qtConnection();
+    if (!connection)
+        return;
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& rect : region)
+        rectangles.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                              static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height())});
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<uint32_t>(rectangles.size()),
+                         rectangles.data());
+    xcb_flush(connection);
 }
 
 } // namespace platform

@@ -29,6 +29,10 @@
 # zs_start_sni_panel [NAME]        Starts lxqt-panel with only its StatusNotifier tray, as NAME (panel); returns once
 #                                  its StatusNotifierWatcher is on the bus. ZS_WATCHER_MS is the clock at that moment.
 # zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
+# zs_start_weston                  Starts a headless weston (1280x1024, pixman) with XWayland; exports DISPLAY and
+#                                  WAYLAND_DISPLAY; returns once its desktop has faded in and holds still.
+# zs_weston_screenshot FILE        Saves weston's picture of its whole output as a PNG picture.
+# zs_weston_still FILE             Saves weston's picture once two in a row are the same (animations over).
 # zs_record_start FILE             Records test.monitor into FILE (raw s16le mono 44100 Hz); returns once samples
 #                                  arrive. ZS_RECORD_T0_MS is the wall clock of the first sample (within ~10 ms).
 # zs_record_stop                   Ends the recording.
@@ -300,6 +304,40 @@ zs_sni_items() {
     gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
         grep -o "'[^']*'" | tr -d "'"
+}
+
+zs__weston_display() {
+    zs_running weston || zs_fail "weston ended: $(tail -n 5 "$ZS_DIR/weston.err")"
+    grep -ho 'xserver listening on display :[0-9]*' "$ZS_DIR/weston.err" "$ZS_DIR/weston.out" | grep -o ':[0-9]*$'
+}
+
+zs_start_weston() {
+    zs_spawn weston weston --backend=headless-backend.so --use-pixman --debug --xwayland --socket=zs-wayland \
+        --width=1280 --height=1024
+    zs_wait_for 10 zs__weston_display > /dev/null || zs_fail "weston named no X display"
+    DISPLAY=$(zs__weston_display)
+    export DISPLAY WAYLAND_DISPLAY=zs-wayland
+    zs_weston_still "$ZS_DIR/weston-desktop.png"
+    zs_log "weston with XWayland on $DISPLAY"
+}
+
+zs_weston_screenshot() {
+    local shots=$ZS_DIR/weston-shots
+    rm -rf "$shots" && mkdir "$shots"
+    (cd "$shots" && weston-screenshooter) || zs_fail "weston-screenshooter failed"
+    mv "$shots"/*.png "$1"
+}
+
+zs__weston_same_twice() {
+    zs_weston_screenshot "$ZS_DIR/weston-next.png"
+    cmp -s "$ZS_DIR/weston-next.png" "$1" && return 0
+    mv "$ZS_DIR/weston-next.png" "$1"
+    return 1
+}
+
+zs_weston_still() {
+    zs_weston_screenshot "$1"
+    zs_wait_for 10 zs__weston_same_twice "$1" || zs_fail "weston's picture did not hold still"
 }
 
 zs__recording_flows() {

@@ -1,8 +1,8 @@
-// Prints the rows of a window's bounding shape, one line a row: "ROW FIRST-LAST ..." with the first and last
-// column of each run of pixels, in window coordinates; a row outside the shape prints only its number.
-// Exits with 1 when the window has no shape of its own, 2 on a usage or display error.
+// Prints the rows of a window's bounding shape, or with --input its input shape, one line a row: "ROW FIRST-LAST
+// ..." with the first and last column of each run of pixels, in window coordinates; a row outside the shape prints
+// only its number. Exits with 1 when the window has no bounding shape of its own, 2 on a usage or display error.
 //
-// usage: zs_shape_rows WINDOW ROW...
+// usage: zs_shape_rows [--input] WINDOW ROW...
 
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
@@ -10,13 +10,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 int main(int argc, char *argv[])
 {
+    const bool input = argc > 1 && std::strcmp(argv[1], "--input") == 0;
+    if (input) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zs_shape_rows WINDOW ROW...\n");
+        std::fprintf(stderr, "usage: zs_shape_rows [--input] WINDOW ROW...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -31,13 +37,13 @@ int main(int argc, char *argv[])
     unsigned width = 0, height = 0, widthClip = 0, heightClip = 0;
     XShapeQueryExtents(display, window, &bounding, &x, &y, &width, &height, &clip, &xClip, &yClip, &widthClip,
                        &heightClip);
-    if (!bounding) {
+    if (!bounding && !input) {
         XCloseDisplay(display);
         return 1;
     }
     int count = 0;
     int ordering = 0;
-    XRectangle *rectangles = XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering);
+    XRectangle *rectangles = XShapeGetRectangles(display, window, input ? ShapeInput : ShapeBounding, &count, &ordering);
     for (int arg = 2; arg < argc; ++arg) {
         const int row = std::atoi(argv[arg]);
         std::vector<std::pair<int, int>> runs;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The device draws nothing outside its outline, wherever the picture is made: on an X server without a compositor
+# under openbox, which draws only inside the X shape, and under weston, whose XWayland hands the whole window buffer
+# to the compositor. On each, the pixels of the window's box that the shown device changes are exactly the rows of
+# the outline, as the X shape holds it without a compositor (and under XWayland the shape for input, the window's
+# only one there), and inside them weston shows the same face, pixel for pixel, as openbox does.
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
+
+# outline_drawn_alone SHOOT [--input]: starts the program and, with the device shown, reads the rows of its X shape
+# (bounding, or input) cut by the window's edge into SHAPE, and takes the screen with SHOOT FILE into
+# $ZS_DIR/screen.png until the pixels changed from $ZS_DIR/behind.png in the window's box, ROWS, are $OUTLINE's rows
+# (SHAPE's when OUTLINE is empty).
+outline_drawn_alone() {
+    local shoot=$1 kind=("${@:2}") window
+    zs_start_program "$ZORPLET_BIN"
+    zs_wait_for 10 device_shown || zs_fail "the device did not show"
+    for window in $(zs_program_windows "Zorplet 2"); do
+        zs_is_viewable "$window" && DEVICE=$window
+    done
+    read -r DEVICE_X DEVICE_Y _ <<< "$(zs_window_geometry "$DEVICE")"
+    # shellcheck disable=SC2046
+    SHAPE=$("$ZORPLET_TOOLS/zs_shape_rows" "${kind[@]}" "$DEVICE" $(seq 0 172) |
+        awk '{ line = $1; for (i = 2; i <= NF; i++) { split($i, r, "-"); if (r[2] > 139) r[2] = 139; line = line " " r[1] "-" r[2] }; print line }')
+    drawn_alone() {
+        "$shoot" "$ZS_DIR/screen.png"
+        ROWS=$("$ZORPLET_TOOLS/zs_changed_rows" "$ZS_DIR/behind.png" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" 140 173)
+        [[ $ROWS == "${OUTLINE:-$SHAPE}" ]]
+    }
+    zs_wait_for 5 drawn_alone || zs_fail "the pixels the device changed are not its outline (< outline, > changed):"$'\n'"$(
+        diff <(echo "${OUTLINE:-$SHAPE}") <(echo "$ROWS"))"
+}
+
+face() { "$ZORPLET_TOOLS/zs_outline_pixels" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" <<< "$SHAPE"; }
+
+OUTLINE=
+zs_start_x
+zs_start_wm
+zs_screenshot "$ZS_DIR/behind.png"
+outline_drawn_alone zs_screenshot
+OUTLINE=$SHAPE
+# The face as openbox shows it, with each of the character's two pictures.
+FACES=("$(face)")
+second_face() {
+    zs_screenshot "$ZS_DIR/screen.png"
+    [[ $(face) != "${FACES[0]}" ]]
+}
+zs_wait_for 3 second_face || zs_fail "the character did not change within 3 s"
+FACES+=("$(face)")
+zs_stop_program
+zs_stop openbox
+zs_stop xvfb
+
+zs_start_weston
+cp "$ZS_DIR/weston-desktop.png" "$ZS_DIR/behind.png"
+outline_drawn_alone zs_weston_screenshot --input
+[[ $SHAPE == "$OUTLINE" ]] || zs_fail "under XWayland the window takes the mouse outside the outline:"$'\n'"$(
+    diff <(echo "$OUTLINE") <(echo "$SHAPE"))"
+# Weston shows an X window where X puts it: centred on 1280 x 1024.
+[[ "$DEVICE_X $DEVICE_Y" == "570 426" ]] || zs_fail "under weston the device is at $DEVICE_X $DEVICE_Y, not centred"
+[[ " ${FACES[*]} " == *" $(face) "* ]] || zs_fail "inside the outline weston does not show the face that openbox shows"
+zs_log "weston's picture, rows 24 to 40 of the device's box, beside the X shape's:"
+paste -d '|' <(sed -n 25,41p <<< "$ROWS") <(sed -n 25,41p <<< "$OUTLINE") | sed 's/|/    |    /'
