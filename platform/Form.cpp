@@ -28,8 +28,8 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
         , form(form)
     {
-        // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent there:
-        // the X shape only limits what the server itself draws and where the window takes the mouse.
+        // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent
+        // there: the X shape only limits what the server itself draws and where the window takes the mouse.
         setAttribute(Qt::WA_TranslucentBackground);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -48,6 +48,16 @@ protected:
     void enterEvent(QEnterEvent* event) override { form.entered(event); }
     void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
     void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
+    // Once its window is unloaded the program has nothing left to show: it ends.
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (ending())
+            return;
+        if (form.Unload)
+            form.Unload();
+        event->accept();
+        End();
+    }
 
 private:
     Form& form;

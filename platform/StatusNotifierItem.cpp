@@ -50,7 +50,8 @@ StatusNotifierItem::StatusNotifierItem(const QString& title, std::function<MenuI
     connection.registerObject(ItemPath, this,
                               QDBusConnection::ExportAllProperties | QDBusConnection::ExportScriptableContents);
     connection.registerObject(MenuPath, menu, QDBusConnection::ExportAllContents);
-    auto* watcher = new QDBusServiceWatcher(WatcherService, connection, QDBusServiceWatcher::WatchForRegistration, this);
+    auto* watcher =
+        new QDBusServiceWatcher(WatcherService, connection, QDBusServiceWatcher::WatchForRegistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { registerWithWatcher(); });
     registerWithWatcher();
 }

@@ -21,14 +21,17 @@ outline_drawn_alone() {
     read -r DEVICE_X DEVICE_Y _ <<< "$(zs_window_geometry "$DEVICE")"
     # shellcheck disable=SC2046
     SHAPE=$("$ZORPLET_TOOLS/zs_shape_rows" "${kind[@]}" "$DEVICE" $(seq 0 172) |
-        awk '{ line = $1; for (i = 2; i <= NF; i++) { split($i, r, "-"); if (r[2] > 139) r[2] = 139; line = line " " r[1] "-" r[2] }; print line }')
+        awk '{ line = $1
+               for (i = 2; i <= NF; i++) { split($i, r, "-"); line = line " " r[1] "-" (r[2] > 139 ? 139 : r[2]) }
+               print line }')
     drawn_alone() {
         "$shoot" "$ZS_DIR/screen.png"
-        ROWS=$("$ZORPLET_TOOLS/zs_changed_rows" "$ZS_DIR/behind.png" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" 140 173)
+        ROWS=$("$ZORPLET_TOOLS/zs_changed_rows" "$ZS_DIR/behind.png" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" \
+            140 173)
         [[ $ROWS == "${OUTLINE:-$SHAPE}" ]]
     }
-    zs_wait_for 5 drawn_alone || zs_fail "the pixels the device changed are not its outline (< outline, > changed):"$'\n'"$(
-        diff <(echo "${OUTLINE:-$SHAPE}") <(echo "$ROWS"))"
+    zs_wait_for 5 drawn_alone || zs_fail "the pixels the device changed are not its outline (< outline, > changed):" \
+        $'\n'"$(diff <(echo "${OUTLINE:-$SHAPE}") <(echo "$ROWS"))"
 }
 
 face() { "$ZORPLET_TOOLS/zs_outline_pixels" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" <<< "$SHAPE"; }

@@ -30,7 +30,9 @@ program_item() {
 }
 registered() { program_item "$ZS_PROGRAM_PID" > /dev/null; }
 
-sleep "$(((ZS_PROGRAM_START_MS + 3000 - $(zs_now_ms)) / 1000)).$(printf '%03d' $(((ZS_PROGRAM_START_MS + 3000 - $(zs_now_ms)) % 1000)))"
+# The panel starts 3 s after the program.
+wait_ms=$((ZS_PROGRAM_START_MS + 3000 - $(zs_now_ms)))
+((wait_ms <= 0)) || sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
 zs_start_sni_panel
 zs_wait_for 2 registered || zs_fail "the item did not register within 2 s of the watcher appearing"
 zs_log "item registered $(($(zs_now_ms) - ZS_WATCHER_MS)) ms after the watcher appeared"

@@ -176,7 +176,8 @@ void DBusMenuTest::clickRunsTheHandlerAfterTheCall()
     QCOMPARE(ran.join(QLatin1Char(' ')), runs);
 
     tree.clicked.clear();
-    const QList<int> errors = menu.EventGroup({{id, event, QDBusVariant(0), 0}, {99, QStringLiteral("clicked"), {}, 0}});
+    const QList<int> errors =
+        menu.EventGroup({{id, event, QDBusVariant(0), 0}, {99, QStringLiteral("clicked"), QDBusVariant(0), 0}});
     QCOMPARE(errors, id == 7 ? (QList<int>{7, 99}) : QList<int>{99});
     QCoreApplication::processEvents();
     QCOMPARE(int(tree.clicked.size()), runs.isEmpty() ? 0 : 1);
