@@ -33,6 +33,8 @@
 #                                  WAYLAND_DISPLAY; returns once its desktop has faded in and holds still.
 # zs_weston_screenshot FILE        Saves weston's picture of its whole output as a PNG picture.
 # zs_weston_still FILE             Saves weston's picture once two in a row are the same (animations over).
+# zs_start_mutter                  Starts a headless mutter (1024x768) with XWayland on the run's session bus (start
+#                                  it first); exports DISPLAY, XAUTHORITY and WAYLAND_DISPLAY once X answers.
 # zs_record_start FILE             Records test.monitor into FILE (raw s16le mono 44100 Hz); returns once samples
 #                                  arrive. ZS_RECORD_T0_MS is the wall clock of the first sample (within ~10 ms).
 # zs_record_stop                   Ends the recording.
@@ -338,6 +340,32 @@ zs__weston_same_twice() {
 zs_weston_still() {
     zs_weston_screenshot "$1"
     zs_wait_for 10 zs__weston_same_twice "$1" || zs_fail "weston's picture did not hold still"
+}
+
+zs__mutter_display() {
+    zs_running mutter || zs_fail "mutter ended: $(tail -n 5 "$ZS_DIR/mutter.err")"
+    grep -ho 'Using public X11 display :[0-9]*' "$ZS_DIR/mutter.err" "$ZS_DIR/mutter.out" | grep -o ':[0-9]*$'
+}
+
+zs__mutter_x_answers() {
+    zs_running mutter || zs_fail "mutter ended: $(tail -n 5 "$ZS_DIR/mutter.err")"
+    local auth
+    for auth in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
+        [[ -f $auth ]] && XAUTHORITY=$auth xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' &&
+            echo "$auth" && return 0
+    done
+    return 1
+}
+
+zs_start_mutter() {
+    zs_spawn mutter mutter --wayland --headless --virtual-monitor 1024x768 --wayland-display zs-wayland
+    zs_wait_for 10 zs__mutter_display > /dev/null || zs_fail "mutter named no X display"
+    DISPLAY=$(zs__mutter_display)
+    export DISPLAY WAYLAND_DISPLAY=zs-wayland
+    zs_wait_for 10 zs__mutter_x_answers > /dev/null || zs_fail "mutter's XWayland did not answer"
+    XAUTHORITY=$(zs__mutter_x_answers)
+    export XAUTHORITY
+    zs_log "mutter with XWayland on $DISPLAY"
 }
 
 zs__recording_flows() {
