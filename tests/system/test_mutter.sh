@@ -4,13 +4,11 @@
 # outline shapes the window's input there; "Always On Top" from its menu takes it out of the topmost group and back.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 
 zs_start_bus
 zs_start_mutter
-# A window beneath the device's top rows that logs the presses it gets.
-zs_spawn beneath xev -geometry 300x100+400+250 -event button
-beneath() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
-zs_wait_for 10 beneath > /dev/null || zs_fail "the window beneath did not show"
+beneath_start
 zs_start_program "$ZORPLET_BIN"
 zs_wait_for 10 device_shown || zs_fail "the device did not show"
 for window in $(zs_program_windows "Zorplet 2"); do
@@ -23,28 +21,16 @@ above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 not_above() { ! above; }
 zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
 
-presses_beneath() { grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true; }
-xdotool mousemove --sync $((x + 74)) $((y + 31)) click 1
-hole_reached() { (($(presses_beneath) == 1)); }
-zs_wait_for 2 hole_reached || zs_fail "a press in the loop's hole did not reach the window beneath"
-xdotool mousemove --sync $((x + 70)) $((y + 40)) click 1
-sleep 0.2
-(($(presses_beneath) == 1)) || zs_fail "a press on the face went through to the window beneath"
+press_reaches_beneath $((x + 74)) $((y + 31)) 1 || zs_fail "a press in the loop's hole did not reach the window beneath"
+press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "a press on the face went through to the window beneath"
 
-menu_open() {
-    local window
-    for window in $(zs_program_windows); do
-        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
-    done
-    return 1
-}
 # choose_on_top DY: opens the menu by a right press on the face DY rows down (a new place each time: "mousemove
 # --sync" waits for a move) and presses the item's access key.
 choose_on_top() {
     xdotool mousemove --sync $((x + 70)) $((y + $1)) click 3
-    zs_wait_for 5 menu_open || zs_fail "a right press on the face opened no menu"
+    zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
     xdotool key t
-    zs_wait_for 5 eval '! menu_open' || zs_fail "the menu stayed open"
+    zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
 }
 choose_on_top 100
 zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On Top\""

@@ -3,14 +3,11 @@
 # outside the outline reaching the window beneath; "Always On Top" from the face's menu takes it out of the
 # topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 
 zs_start_x
 zs_start_wm
-# A window beneath the device's top rows that logs the presses it gets.
-zs_spawn beneath xev -geometry 300x100+400+250 -event button
-beneath() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
-zs_wait_for 10 beneath > /dev/null || zs_fail "the window beneath did not show"
-read -r bx by _ <<< "$(zs_window_geometry "$(beneath)")"
+beneath_start
 
 # With no tray on the screen the device shows itself.
 zs_start_program "$ZORPLET_BIN"
@@ -48,34 +45,18 @@ rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" 23 24 29 31 33 34 119 120 172 19
 [[ $rows == "$expected_rows" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
 
 # Presses at the window's corner and in the loop's hole reach the window beneath; one on the face does not.
-# press_reaches_beneath X Y BUTTON: presses at X,Y on the screen and succeeds if the window beneath got it there.
-press_reaches_beneath() {
-    local before
-    before=$(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true)
-    xdotool mousemove --sync "$1" "$2" click "$3"
-    sleep 0.2
-    [[ $(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true) == $((before + 1)) ]] &&
-        tail -n 2 "$ZS_DIR/beneath.out" | grep -q "root:($1,$2)"
-}
 press_reaches_beneath $((x + 1)) $((y + 1)) 1 || zs_fail "a press at the window's corner did not reach the window beneath"
 press_reaches_beneath $((x + 74)) $((y + 31)) 1 || zs_fail "a press in the loop's hole did not reach the window beneath"
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "a press on the face went through to the window beneath"
 # Raising the window beneath by a press of its own leaves the topmost device above it.
-press_reaches_beneath $((bx + 5)) $((by + 5)) 1 || zs_fail "the window beneath took no press of its own"
+press_reaches_beneath $((BX + 5)) $((BY + 5)) 1 || zs_fail "the window beneath took no press of its own"
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the raised window beneath came above the topmost device"
 
 # "Always On &Top" from the menu of a right press on the face, by its access key.
-menu_open() {
-    local window
-    for window in $(zs_program_windows); do
-        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
-    done
-    return 1
-}
-menu_closed() { ! menu_open; }
+menu_closed() { ! face_menu_open; }
 choose_on_top() {
     xdotool mousemove --sync $((x + 70)) $((y + 100)) click 3
-    zs_wait_for 5 menu_open || zs_fail "a right press on the face opened no menu"
+    zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
     xdotool key t
     zs_wait_for 5 menu_closed || zs_fail "the menu stayed open"
 }
@@ -86,7 +67,7 @@ unchanged() {
 choose_on_top
 zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On Top\""
 unchanged
-press_reaches_beneath $((bx + 5)) $((by + 5)) 1 || zs_fail "the window beneath took no press of its own"
+press_reaches_beneath $((BX + 5)) $((BY + 5)) 1 || zs_fail "the window beneath took no press of its own"
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 || zs_fail "the raised window beneath did not come above the device"
 choose_on_top
 zs_wait_for 5 above || zs_fail "the device did not become topmost again"

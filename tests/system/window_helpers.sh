@@ -1,0 +1,32 @@
+# shellcheck shell=bash
+# Helpers of the tests of the device window under a window manager, sourced after harness.sh.
+#
+# beneath_start                    Starts xev as a window at 400,250 of 300x100 beneath the device's top rows, which
+#                                  logs the presses it gets; returns once it shows. BX, BY are its place.
+# press_reaches_beneath X Y BUTTON Presses at X,Y on the screen; succeeds if the window beneath got it there.
+# face_menu_open                   Succeeds while a window of the program other than $DEVICE is viewable.
+
+beneath__window() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
+
+beneath_start() {
+    zs_spawn beneath xev -geometry 300x100+400+250 -event button
+    zs_wait_for 10 beneath__window > /dev/null || zs_fail "the window beneath did not show"
+    read -r BX BY _ <<< "$(zs_window_geometry "$(beneath__window)")"
+}
+
+press_reaches_beneath() {
+    local before
+    before=$(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true)
+    xdotool mousemove --sync "$1" "$2" click "$3"
+    sleep 0.2
+    [[ $(grep -c '^ButtonPress' "$ZS_DIR/beneath.out" || true) == $((before + 1)) ]] &&
+        tail -n 2 "$ZS_DIR/beneath.out" | grep -q "root:($1,$2)"
+}
+
+face_menu_open() {
+    local window
+    for window in $(zs_program_windows); do
+        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
+    done
+    return 1
+}
