@@ -19,9 +19,6 @@ const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
 const QString MenuPath = QStringLiteral("/MenuBar");
 
-// Trays ask for 16 to 48 pixels; an icon without sizes of its own gives its picture at the common 22.
-constexpr int DefaultIconSize = 22;
-
 SniPixmap pixmapOf(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -97,10 +94,7 @@ QString StatusNotifierItem::id() const { return QCoreApplication::applicationNam
 SniPixmaps StatusNotifierItem::iconPixmap() const
 {
     SniPixmaps pixmaps;
-    QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty() && !icon.isNull())
-        sizes << QSize(DefaultIconSize, DefaultIconSize);
-    for (const QSize& size : sizes)
+    for (const QSize& size : icon.availableSizes())
         pixmaps << pixmapOf(icon.pixmap(size).toImage());
     return pixmaps;
 }

@@ -1,0 +1,200 @@
+// The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
+// registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
+// tooltip, pictures and menu over the bus, and its activations come back as Qt's activation reasons.
+#include "platform/DBusMenu.h"
+#include "platform/StatusNotifierItem.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QImage>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using platform::StatusNotifierItem;
+
+Q_DECLARE_METATYPE(QSystemTrayIcon::ActivationReason)
+
+namespace {
+
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// A StatusNotifierWatcher of the test's own, on a connection of its own: it notes who registers.
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+
+public:
+    Watcher()
+        : connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("watcher")))
+    {
+        connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), this, QDBusConnection::ExportAllSlots);
+    }
+    ~Watcher() override { QDBusConnection::disconnectFromBus(QStringLiteral("watcher")); }
+
+    void appear() { QVERIFY(connection.registerService(WatcherService)); }
+    void vanish() { QVERIFY(connection.unregisterService(WatcherService)); }
+
+    QStringList registered;
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& service) { registered << service; }
+
+private:
+    QDBusConnection connection;
+};
+
+// The unique bus name of the item's own connection, as the watcher is told it.
+QString itemService(const QStringList& registered) { return registered.value(0); }
+
+// The item answers on this thread, so the test takes the events while it waits for the answer.
+QDBusMessage callItem(const QDBusMessage& call) { return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui); }
+
+QVariant itemProperty(const QString& service, const QString& name)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierItem") << name;
+    return callItem(call).arguments().value(0).value<QDBusVariant>().variant();
+}
+
+} // namespace
+
+class StatusNotifierTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registersWhenAWatcherAppears();
+    void registersAtOnceWithAWatcherThere();
+    void trayReadsTipPicturesAndMenu();
+    void activations_data();
+    void activations();
+};
+
+void StatusNotifierTest::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    qRegisterMetaType<QSystemTrayIcon::ActivationReason>();
+}
+
+void StatusNotifierTest::registersWhenAWatcherAppears()
+{
+    Watcher watcher;
+    QVERIFY(!StatusNotifierItem::watcherPresent());
+    StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
+    watcher.appear();
+    QVERIFY(StatusNotifierItem::watcherPresent());
+    QTRY_COMPARE(watcher.registered.size(), 1);
+    const QString service = itemService(watcher.registered);
+    QVERIFY(service.startsWith(QLatin1Char(':')));
+    QVERIFY(service != QDBusConnection::sessionBus().baseService());
+
+    // The tray restarts: its watcher goes and comes back.
+    watcher.vanish();
+    QTRY_VERIFY(!StatusNotifierItem::watcherPresent());
+    watcher.appear();
+    QTRY_COMPARE(watcher.registered, (QStringList{service, service}));
+    watcher.vanish();
+}
+
+void StatusNotifierTest::registersAtOnceWithAWatcherThere()
+{
+    Watcher watcher;
+    watcher.appear();
+    QString service;
+    {
+        StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
+        QTRY_COMPARE(watcher.registered.size(), 1);
+        service = itemService(watcher.registered);
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+    }
+    // Gone with the item: the watcher sees its name leave the bus.
+    QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+    watcher.vanish();
+}
+
+void StatusNotifierTest::trayReadsTipPicturesAndMenu()
+{
+    Watcher watcher;
+    watcher.appear();
+    platform::MenuItem root(QStringLiteral("root"), QStringLiteral("Popup"));
+    platform::MenuItem show(QStringLiteral("show"), QStringLiteral("&Show"));
+    root.items = {&show};
+    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; });
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0xff));
+    picture.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    QImage larger(4, 2, QImage::Format_ARGB32);
+    larger.fill(qRgba(0xaa, 0xbb, 0xcc, 0xff));
+    QIcon icon(QPixmap::fromImage(picture));
+    icon.addPixmap(QPixmap::fromImage(larger));
+    item.setIcon(icon);
+    item.setToolTip(QStringLiteral("Pulsating egg"));
+    QTRY_COMPARE(watcher.registered.size(), 1);
+    const QString service = itemService(watcher.registered);
+
+    QCOMPARE(itemProperty(service, QStringLiteral("Title")).toString(), QStringLiteral("Zorplet 2"));
+    QCOMPARE(itemProperty(service, QStringLiteral("Status")).toString(), QStringLiteral("Active"));
+    QCOMPARE(itemProperty(service, QStringLiteral("ItemIsMenu")).toBool(), false);
+    QCOMPARE(qdbus_cast<QDBusObjectPath>(itemProperty(service, QStringLiteral("Menu"))).path(),
+             QStringLiteral("/MenuBar"));
+    const auto tip = qdbus_cast<platform::SniToolTip>(itemProperty(service, QStringLiteral("ToolTip")));
+    QCOMPARE(tip.title, QStringLiteral("Pulsating egg"));
+    QCOMPARE(tip.description, QString());
+    // Each size of the icon, its pixels ARGB with the most significant byte first.
+    const auto pixmaps = qdbus_cast<platform::SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")));
+    QCOMPARE(pixmaps.size(), 2);
+    QCOMPARE(pixmaps[0].width, 2);
+    QCOMPARE(pixmaps[0].height, 1);
+    QCOMPARE(pixmaps[0].argb, QByteArray::fromHex("ff11223300000000"));
+    QCOMPARE(pixmaps[1].width, 4);
+    QCOMPARE(pixmaps[1].height, 2);
+    QCOMPARE(pixmaps[1].argb, QByteArray::fromHex("ffaabbcc").repeated(8));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/MenuBar"),
+                                                       QStringLiteral("com.canonical.dbusmenu"),
+                                                       QStringLiteral("GetLayout"));
+    call << 0 << -1 << QStringList();
+    const QDBusMessage reply = callItem(call);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    const auto layout = qdbus_cast<platform::DBusMenuLayout>(reply.arguments().value(1));
+    QCOMPARE(layout.children.size(), 1);
+    QCOMPARE(layout.children[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("_Show"));
+    watcher.vanish();
+}
+
+void StatusNotifierTest::activations_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::newRow("Activate") << "Activate" << QSystemTrayIcon::Trigger;
+    QTest::newRow("ContextMenu") << "ContextMenu" << QSystemTrayIcon::Context;
+    QTest::newRow("SecondaryActivate") << "SecondaryActivate" << QSystemTrayIcon::MiddleClick;
+}
+
+void StatusNotifierTest::activations()
+{
+    QFETCH(QString, method);
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    Watcher watcher;
+    watcher.appear();
+    StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
+    QSignalSpy activated(&item, &StatusNotifierItem::activated);
+    QTRY_COMPARE(watcher.registered.size(), 1);
+    QDBusMessage call = QDBusMessage::createMethodCall(itemService(watcher.registered),
+                                                       QStringLiteral("/StatusNotifierItem"),
+                                                       QStringLiteral("org.kde.StatusNotifierItem"), method);
+    call << 10 << 20;
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    QTRY_COMPARE(activated.size(), 1);
+    QCOMPARE(activated[0][0].value<QSystemTrayIcon::ActivationReason>(), reason);
+    watcher.vanish();
+}
+
+QTEST_MAIN(StatusNotifierTest)
+#include "tst_status_notifier.moc"
