@@ -160,7 +160,8 @@ bool DBusMenu::clicked(int id)
     if (!found || id == 0)
         return false;
     QMetaObject::invokeMethod(
-        this, [this, id] {
+        this,
+        [this, id] {
             MenuItem* chosen = item(id);
             if (chosen && chosen->visible && !chosen->isSeparator() && chosen->items.empty() && chosen->Click) {
                 const QPointer<DBusMenu> self(this);

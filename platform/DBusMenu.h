@@ -47,8 +47,7 @@ public:
 public Q_SLOTS:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                    platform::DBusMenuLayout& layout);
-    QList<platform::DBusMenuItemProperties> GetGroupProperties(const QList<int>& ids,
-                                                               const QStringList& propertyNames);
+    QList<platform::DBusMenuItemProperties> GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
     QList<int> EventGroup(const QList<platform::DBusMenuEvent>& events);

@@ -109,7 +109,7 @@ void StatusNotifierItem::SecondaryActivate(int, int) { emit activated(QSystemTra
 
 void StatusNotifierItem::ContextMenu(int, int) { emit activated(QSystemTrayIcon::Context); }
 
-void StatusNotifierItem::Scroll(int, const QString&) {}
+void StatusNotifierItem::Scroll(int, const QString&) { }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const SniPixmap& pixmap)
 {

@@ -73,8 +73,8 @@ bool OnXWayland()
                         [](const QScreen* screen) { return screen->name().startsWith(QLatin1String("XWAYLAND")); }))
             return true;
         static constexpr char name[] = "XWAYLAND";
-        xcb_query_extension_reply_t* const reply = xcb_query_extension_reply(
-            connection, xcb_query_extension(connection, std::strlen(name), name), nullptr);
+        xcb_query_extension_reply_t* const reply =
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, std::strlen(name), name), nullptr);
         const bool present = reply && reply->present;
         std::free(reply);
         return present;

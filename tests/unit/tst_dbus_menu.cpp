@@ -77,7 +77,7 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
 {
     Tree tree;
     DBusMenu menu([&] { return &tree.root; });
-    QCOMPARE(layoutOf(menu), (QStringList{
+    const QStringList atStart{
         "0 children-display=submenu",
         "  1 label=_Show",
         "  2 type=separator",
@@ -85,13 +85,14 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "  4 children-display=submenu label=C_olor",
         "    5 label=_Red toggle-state=1 toggle-type=checkmark",
         "    6 label=_White",
-    }));
+    };
+    QCOMPARE(layoutOf(menu), atStart);
     tree.status.caption = QStringLiteral("&Hide");
     tree.sound.setChecked(platform::False);
     tree.red.setChecked(platform::False);
     tree.white.setChecked(platform::True);
     tree.separator.visible = false;
-    QCOMPARE(layoutOf(menu), (QStringList{
+    const QStringList changed{
         "0 children-display=submenu",
         "  1 label=_Hide",
         "  2 type=separator visible=false",
@@ -99,19 +100,20 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "  4 children-display=submenu label=C_olor",
         "    5 label=_Red",
         "    6 label=_White toggle-state=1 toggle-type=checkmark",
-    }));
+    };
+    QCOMPARE(layoutOf(menu), changed);
 }
 
 void DBusMenuTest::partsOfTheLayout()
 {
     Tree tree;
     DBusMenu menu([&] { return &tree.root; });
-    QCOMPARE(layoutOf(menu, 4, -1), (QStringList{"4 children-display=submenu label=C_olor",
-                                                 "  5 label=_Red toggle-state=1 toggle-type=checkmark",
-                                                 "  6 label=_White"}));
+    QCOMPARE(layoutOf(menu, 4, -1),
+             (QStringList{"4 children-display=submenu label=C_olor",
+                          "  5 label=_Red toggle-state=1 toggle-type=checkmark", "  6 label=_White"}));
     QCOMPARE(layoutOf(menu, 0, 0), QStringList{"0 children-display=submenu"});
-    QCOMPARE(layoutOf(menu, 4, 1, {QStringLiteral("label")}), (QStringList{"4 label=C_olor", "  5 label=_Red",
-                                                                           "  6 label=_White"}));
+    QCOMPARE(layoutOf(menu, 4, 1, {QStringLiteral("label")}),
+             (QStringList{"4 label=C_olor", "  5 label=_Red", "  6 label=_White"}));
     const auto group = menu.GetGroupProperties({3, 6}, {QStringLiteral("toggle-state")});
     QCOMPARE(group.size(), 2);
     QCOMPARE(group[0].id, 3);
@@ -125,12 +127,18 @@ void DBusMenuTest::labels_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
-    QTest::newRow("access key") << "&Show" << "_Show";
-    QTest::newRow("inside") << "Blac&k and Red" << "Blac_k and Red";
-    QTest::newRow("none") << "Plain" << "Plain";
-    QTest::newRow("literal ampersand") << "Salt && Pepper" << "Salt & Pepper";
-    QTest::newRow("literal underscore") << "snake_case" << "snake__case";
-    QTest::newRow("trailing ampersand") << "End&" << "End&";
+    QTest::newRow("access key") << "&Show"
+                                << "_Show";
+    QTest::newRow("inside") << "Blac&k and Red"
+                            << "Blac_k and Red";
+    QTest::newRow("none") << "Plain"
+                          << "Plain";
+    QTest::newRow("literal ampersand") << "Salt && Pepper"
+                                       << "Salt & Pepper";
+    QTest::newRow("literal underscore") << "snake_case"
+                                        << "snake__case";
+    QTest::newRow("trailing ampersand") << "End&"
+                                        << "End&";
 }
 
 void DBusMenuTest::labels()

@@ -51,13 +51,16 @@ private:
 QString itemService(const QStringList& registered) { return registered.value(0); }
 
 // The item answers on this thread, so the test takes the events while it waits for the answer.
-QDBusMessage callItem(const QDBusMessage& call) { return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui); }
+QDBusMessage callItem(const QDBusMessage& call)
+{
+    return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui);
+}
 
 QVariant itemProperty(const QString& service, const QString& name)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.kde.StatusNotifierItem") << name;
     return callItem(call).arguments().value(0).value<QDBusVariant>().variant();
 }
@@ -156,9 +159,8 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     QCOMPARE(pixmaps[1].height, 2);
     QCOMPARE(pixmaps[1].argb, QByteArray::fromHex("ffaabbcc").repeated(8));
 
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/MenuBar"),
-                                                       QStringLiteral("com.canonical.dbusmenu"),
-                                                       QStringLiteral("GetLayout"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
     call << 0 << -1 << QStringList();
     const QDBusMessage reply = callItem(call);
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -186,9 +188,9 @@ void StatusNotifierTest::activations()
     StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
     QSignalSpy activated(&item, &StatusNotifierItem::activated);
     QTRY_COMPARE(watcher.registered.size(), 1);
-    QDBusMessage call = QDBusMessage::createMethodCall(itemService(watcher.registered),
-                                                       QStringLiteral("/StatusNotifierItem"),
-                                                       QStringLiteral("org.kde.StatusNotifierItem"), method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(itemService(watcher.registered), QStringLiteral("/StatusNotifierItem"),
+                                       QStringLiteral("org.kde.StatusNotifierItem"), method);
     call << 10 << 20;
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
     QTRY_COMPARE(activated.size(), 1);

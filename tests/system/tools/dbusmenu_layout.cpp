@@ -43,9 +43,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zs_dbusmenu_layout SERVICE PATH\n");
         return 2;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                                                       QStringLiteral("com.canonical.dbusmenu"),
-                                                       QStringLiteral("GetLayout"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                                       QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
     call << 0 << -1 << QStringList();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
