@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034  # BX and BY are read by the test scripts.
 # Helpers of the tests of the device window under a window manager, sourced after harness.sh.
 #
 # beneath_start                    Starts xev as a window at 400,250 of 300x100 beneath the device's top rows, which
