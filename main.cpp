@@ -3,9 +3,11 @@
 #include "platform/App.h"
 #include "platform/Sound.h"
 #include "platform/X11Display.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Form1 device;
+    // A signal to end closes the device as a window manager does, so its unload sequence runs.
+    platform::EndOnTerminationSignals([&device] { device.window()->close(); });
     device.Form_Load();
     // The audio libraries load once the device is up and its tray icon in place, so that loading them keeps
     // neither waiting; a sound asked for sooner loads them itself.

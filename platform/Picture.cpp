@@ -6,9 +6,13 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 
 namespace platform {
@@ -29,23 +33,61 @@ std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
     return table;
 }
 
+// Far more than any picture of the device takes; a larger file is refused unread.
+constexpr qint64 maxPictureBytes = 16 * 1024 * 1024;
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
 } // namespace
 
-// Opening the file comes first: only a file that cannot be opened is looked at for the reason.
+// Opening the file comes first: only a file that cannot be opened is looked at for the reason. The open does
+// not wait, so that a FIFO or a device in the file's place cannot hold the program; only a regular file is
+// read, and no further than the bound.
 QString readFile(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(path);
-        if (!info.exists())
+    // The pictures stored in the program itself are resources, in its memory.
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
             return QStringLiteral("File not found");
-        if (info.isDir())
-            return QStringLiteral("A folder stands where the file should be");
-        return file.errorString();
+        bytes = resource.readAll();
+        return {};
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("File not found");
+        return qt_error_string(errno);
+    }
+    const FdCloser closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return qt_error_string(errno);
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("A folder stands where the file should be");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("A FIFO or a device stands where the file should be");
+    if (info.st_size > maxPictureBytes)
+        return QStringLiteral("The file is far larger than any picture");
+
+    // The file may have grown since, so the bound holds for the reading too.
+    bytes.reserve(info.st_size);
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return qt_error_string(errno);
+        if (count == 0)
+            break;
+        bytes.append(chunk, count);
+        if (bytes.size() > maxPictureBytes)
+            return QStringLiteral("The file is far larger than any picture");
+    }
     if (bytes.isEmpty())
         return QStringLiteral("The file is empty");
     return {};

@@ -29,6 +29,18 @@ bool isWav(const SF_INFO& info)
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
 }
 
+// What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
+// this, and Qt's audio output divides by zero when fed a rate below 50 Hz.
+constexpr int minSampleRate = 1000;
+constexpr int maxSampleRate = 384000;
+constexpr int maxChannels = 32;
+
+bool isPlayable(const SF_INFO& info)
+{
+    return info.samplerate >= minSampleRate && info.samplerate <= maxSampleRate && info.channels >= 1
+        && info.channels <= maxChannels;
+}
+
 // About 25 minutes of stereo sound at 44.1 kHz, held as 16-bit samples.
 constexpr sf_count_t maxSamples = sf_count_t(128) * 1024 * 1024;
 
@@ -45,7 +57,7 @@ std::optional<PcmClip> decodeWav(const char* path)
         return std::nullopt;
     SF_INFO info {};
     const std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path, SFM_READ, &info));
-    if (!file || !isWav(info) || info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0)
+    if (!file || !isWav(info) || !isPlayable(info) || info.frames <= 0)
         return std::nullopt;
 
     // The whole cue is held in memory while it plays; a file far longer than any cue is refused

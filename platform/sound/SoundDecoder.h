@@ -17,7 +17,8 @@ struct PcmClip {
 
 // Reads and decodes the WAV file at path (in the local 8-bit encoding) into 16-bit PCM at the
 // file's own rate and channel count. Returns nothing when the path is not a regular file, is not
-// a WAV file, cannot be decoded or holds no frames.
+// a WAV file, cannot be decoded, holds no frames, or has a rate (1000 to 384000 Hz) or a channel count
+// (1 to 32) that a sound server does not play.
 std::optional<PcmClip> decodeWav(const char* path);
 
 } // namespace platform
