@@ -18,7 +18,8 @@
 #include <memory>
 #include <stdexcept>
 
-// What the program would have shown the user before ending.
+// What the program would have shown the user before ending. It is thrown only where the test itself called
+// the device: an exception must not cross Qt's event dispatch (runInChild serves there).
 struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -1,4 +1,5 @@
 // Switching the shell's colour scheme from the colour items of the menu.
+#include "ChildEnd.h"
 #include "DeviceFixture.h"
 #include "UserEvents.h"
 
@@ -163,11 +164,11 @@ void SchemesTest::aMissingPressedPictureEndsTheProgramAtTheNextPress()
     user.press(QPoint(48, 145));
     user.release(QPoint(48, 145));
     device.mColor(2).Click();
-    const QString message = fatalMessageOf([&] {
-        device.mColor(2).Click();
-        user.press(QPoint(70, 150));
-    });
-    QVERIFY2(message.contains(fixture.path("buttons/white1.gif")), qPrintable(message));
+    device.mColor(2).Click();
+    // The press ends the program from inside Qt's event dispatch, so it ends a copy of the test.
+    const ChildEnd end = runInChild([&] { user.press(QPoint(70, 150)); });
+    QVERIFY2(end.exitedWith(1), qPrintable(end.describe()));
+    QVERIFY2(end.errors.contains(fixture.path("buttons/white1.gif")), qPrintable(end.errors));
 }
 
 QTEST_MAIN(SchemesTest)

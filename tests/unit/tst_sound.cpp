@@ -2,6 +2,7 @@
 #include "platform/Sound.h"
 #include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundPlayer.h"
+#include "tests/common/PcmWav.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -80,6 +81,8 @@ private slots:
 
     void failsSilently_data();
     void failsSilently();
+    void takesOnlyWhatASoundServerPlays_data();
+    void takesOnlyWhatASoundServerPlays();
 
     void journalsEveryCallFirst();
     void playerRefusesAMissingDevice();
@@ -267,6 +270,37 @@ void TestSound::failsSilently()
     platform::JournalScope scope;
     QVERIFY(!platform::sndPlaySoundA(pathBytes(path).constData(), cueFlags));
     QCOMPARE(scope.journal.entries, QStringList {QStringLiteral("sndPlaySoundA %1 3").arg(path)});
+}
+
+void TestSound::takesOnlyWhatASoundServerPlays_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("playable");
+    for (const int rate : {1, 8, 49, 50, 999, 1000, 8000, 384000, 384001, 1000000})
+        QTest::addRow("%d Hz", rate) << rate << 1 << (rate >= 1000 && rate <= 384000);
+    QTest::newRow("no channels") << 44100 << 0 << false;
+    QTest::newRow("32 channels") << 44100 << 32 << true;
+    QTest::newRow("33 channels") << 44100 << 33 << false;
+    QTest::newRow("1024 channels") << 44100 << 1024 << false;
+}
+
+void TestSound::takesOnlyWhatASoundServerPlays()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(bool, playable);
+    const QString path = dir_.filePath(QStringLiteral("header.wav"));
+    const std::string bytes = pcmWav(rate, channels, 400);
+    QVERIFY(writeBytes(path, QByteArray::fromStdString(bytes)));
+
+    const std::optional<PcmClip> clip = decodeWav(pathBytes(path).constData());
+    QCOMPARE(clip.has_value(), playable);
+    if (playable) {
+        QCOMPARE(clip->sampleRate, rate);
+        QCOMPARE(clip->channels, channels);
+        QCOMPARE(clip->frames(), 400);
+    }
 }
 
 void TestSound::journalsEveryCallFirst()
