@@ -1,0 +1,32 @@
+// The cursor-file reader on arbitrary files: no fault; a file it cannot read ends in its fatal error.
+#include "InputFile.h"
+#include "platform/CursorFile.h"
+#include "platform/Fatal.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+namespace {
+struct FatalEnd {};
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    platform::setFatalHandlerForTesting([](const QString&) { throw FatalEnd(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static InputFile input;
+    try {
+        const QCursor cursor = platform::LoadCursorFile(QString::fromLocal8Bit(input.hold(data, size)));
+        if (cursor.bitmap().isNull() || cursor.mask().isNull())
+            std::abort();
+    } catch (const FatalEnd&) {
+    }
+    return 0;
+}
