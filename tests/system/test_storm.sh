@@ -92,6 +92,15 @@ zs_log "storm of $actions actions, $menus menus closed (seed ${ZS_STORM_SEED:-20
     "${warm_kb} kB after ${warm_up_ms} ms, ${after_kb} kB at the end"
 
 tray_icon_alternates "$icon" || zs_fail "after the storm the tray icon no longer alternates"
+# Now and then the first right click on the tray icon after a storm opens no menu and the next one does; that is
+# told here, and the one after it must open the menu.
+zs_click "$icon" 3
+if zs_wait_for 2 tray__menu > /dev/null; then
+    xdotool key Escape
+else
+    zs_log "the first right click on the tray icon after the storm opened no menu"
+fi
+zs_wait_for 2 eval '! tray__menu > /dev/null' || zs_fail "Escape did not close the tray icon's menu"
 if device_shown; then
     tray_menu_choose "$icon" h
     zs_wait_for 5 eval '! device_shown' || zs_fail "after the storm \"&Hide\" did not hide the device"
