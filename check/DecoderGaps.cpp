@@ -1,16 +1,10 @@
 #include "check/DecoderGaps.h"
 
+#include "platform/sound/SoundDecoder.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
-
-namespace {
-
-constexpr int lowestRate = 1000;
-constexpr int highestRate = 384000;
-constexpr int mostChannels = 32;
-
-} // namespace
 
 QString NotARegularFile(const QString& path)
 {
@@ -23,15 +17,14 @@ QString NotARegularFile(const QString& path)
 
 QString UnplayableFormat(const platform::SoundFormat& format)
 {
-    if (format.sampleRate >= lowestRate && format.sampleRate <= highestRate && format.channels >= 1
-        && format.channels <= mostChannels)
+    if (platform::isPlayable({format.sampleRate, format.channels}))
         return {};
     const QString channels =
         format.channels == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(format.channels);
     return QStringLiteral("The sound is %1 Hz in %2; the sound output plays %3 to %4 Hz in 1 to %5 channels")
         .arg(format.sampleRate)
         .arg(channels)
-        .arg(lowestRate)
-        .arg(highestRate)
-        .arg(mostChannels);
+        .arg(platform::lowestSampleRate)
+        .arg(platform::highestSampleRate)
+        .arg(platform::mostChannels);
 }

@@ -10,5 +10,6 @@
 // Only a regular file may be opened: opening a FIFO waits for a writer, and a device may never end.
 QString NotARegularFile(const QString& path);
 
-// The sample rates and channel counts that a sound server plays.
+// The sample rates and channel counts that a sound server plays, told in words; the cues' decoder refuses the
+// others.
 QString UnplayableFormat(const platform::SoundFormat& format);

@@ -17,8 +17,9 @@ bool sndPlaySoundA(const char* path, unsigned flags);
 // itself when they are not yet there.
 void PrepareSound();
 
-// The sample rate and channel count a WAV file decodes to, read by the same decoder as the cues but without
-// playing it; nothing when the file cannot be decoded or the sound module cannot be loaded.
+// The sample rate and channel count of a WAV file, read by the same decoder as the cues but without playing
+// it, also when no sound server plays them; nothing when the file cannot be decoded or the sound module cannot
+// be loaded.
 struct SoundFormat {
     int sampleRate = 0;
     int channels = 0;

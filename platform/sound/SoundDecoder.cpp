@@ -29,16 +29,15 @@ bool isWav(const SF_INFO& info)
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
 }
 
-// What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
-// this, and Qt's audio output divides by zero when fed a rate below 50 Hz.
-constexpr int minSampleRate = 1000;
-constexpr int maxSampleRate = 384000;
-constexpr int maxChannels = 32;
-
-bool isPlayable(const SF_INFO& info)
+// A WAV file that libsndfile opens and that holds frames, or nothing.
+std::unique_ptr<SNDFILE, SndFileCloser> openWav(const char* path, SF_INFO& info)
 {
-    return info.samplerate >= minSampleRate && info.samplerate <= maxSampleRate && info.channels >= 1
-        && info.channels <= maxChannels;
+    if (!isRegularFile(path))
+        return nullptr;
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path, SFM_READ, &info));
+    if (!file || !isWav(info) || info.frames <= 0)
+        return nullptr;
+    return file;
 }
 
 // About 25 minutes of stereo sound at 44.1 kHz, held as 16-bit samples.
@@ -51,13 +50,19 @@ qint16 toInt16(float sample)
 
 } // namespace
 
+std::optional<WavFormat> readWavFormat(const char* path)
+{
+    SF_INFO info {};
+    if (!openWav(path, info))
+        return std::nullopt;
+    return WavFormat{info.samplerate, info.channels};
+}
+
 std::optional<PcmClip> decodeWav(const char* path)
 {
-    if (!isRegularFile(path))
-        return std::nullopt;
     SF_INFO info {};
-    const std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path, SFM_READ, &info));
-    if (!file || !isWav(info) || !isPlayable(info) || info.frames <= 0)
+    const std::unique_ptr<SNDFILE, SndFileCloser> file = openWav(path, info);
+    if (!file || !isPlayable({info.samplerate, info.channels}))
         return std::nullopt;
 
     // The whole cue is held in memory while it plays; a file far longer than any cue is refused

@@ -15,10 +15,29 @@ struct PcmClip {
     qint64 frames() const { return samples.size() / qint64(sizeof(qint16) * channels); }
 };
 
-// Reads and decodes the WAV file at path (in the local 8-bit encoding) into 16-bit PCM at the
-// file's own rate and channel count. Returns nothing when the path is not a regular file, is not
-// a WAV file, cannot be decoded, holds no frames, or has a rate (1000 to 384000 Hz) or a channel count
-// (1 to 32) that a sound server does not play.
+struct WavFormat {
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+// What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
+// this, and Qt's audio output divides by zero when fed a rate below 50 Hz.
+inline constexpr int lowestSampleRate = 1000;
+inline constexpr int highestSampleRate = 384000;
+inline constexpr int mostChannels = 32;
+
+constexpr bool isPlayable(const WavFormat& format)
+{
+    return format.sampleRate >= lowestSampleRate && format.sampleRate <= highestSampleRate && format.channels >= 1
+        && format.channels <= mostChannels;
+}
+
+// The rate and channel count that the header of the WAV file at path (in the local 8-bit encoding) gives,
+// playable or not; nothing when the path is not a regular file, is not a WAV file or holds no frames.
+std::optional<WavFormat> readWavFormat(const char* path);
+
+// Reads and decodes the WAV file at path into 16-bit PCM at the file's own rate and channel count. Returns
+// nothing where readWavFormat does, for a format that is not playable, and when the file cannot be decoded.
 std::optional<PcmClip> decodeWav(const char* path);
 
 } // namespace platform

@@ -41,10 +41,11 @@ extern "C" Q_DECL_EXPORT bool zorpletPlayWav(const char* path)
 extern "C" Q_DECL_EXPORT bool zorpletReadWav(const char* path, int* sampleRate, int* channels)
 {
     static_assert(std::is_same_v<decltype(&zorpletReadWav), ReadWavEntry>);
-    const std::optional<platform::PcmClip> clip = platform::decodeWav(path);
-    if (!clip)
+    // A playable format is told only of a file that the cues' decoder decodes.
+    const std::optional<platform::WavFormat> format = platform::readWavFormat(path);
+    if (!format || (platform::isPlayable(*format) && !platform::decodeWav(path)))
         return false;
-    *sampleRate = clip->sampleRate;
-    *channels = clip->channels;
+    *sampleRate = format->sampleRate;
+    *channels = format->channels;
     return true;
 }

@@ -9,6 +9,6 @@ using PlayWavEntry = bool (*)(const char* path);
 
 inline constexpr char ReadWavEntryName[] = "zorpletReadWav";
 
-// Reads and decodes the WAV file at path as a cue would be, without playing it: true with the sound's sample rate
-// and channel count, false when it cannot be decoded.
+// Reads the WAV file at path as a cue would be, without playing it: true with the sound's sample rate and channel
+// count, also when no sound server plays those; false when it cannot be decoded.
 using ReadWavEntry = bool (*)(const char* path, int* sampleRate, int* channels);

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static InputFile input;
     const std::optional<platform::PcmClip> clip = platform::decodeWav(input.hold(data, size));
     if (clip
-        && (clip->sampleRate < 1000 || clip->sampleRate > 384000 || clip->channels < 1 || clip->channels > 32
-            || clip->frames() <= 0 || clip->samples.size() % (2 * clip->channels) != 0))
+        && (!platform::isPlayable({clip->sampleRate, clip->channels}) || clip->frames() <= 0
+            || clip->samples.size() % (2 * clip->channels) != 0))
         std::abort();
     return 0;
 }

@@ -301,6 +301,14 @@ void TestSound::takesOnlyWhatASoundServerPlays()
         QCOMPARE(clip->channels, channels);
         QCOMPARE(clip->frames(), 400);
     }
+    // The header is still told as it is, for a checker to name what no server plays; libsndfile itself
+    // opens no file of no channels.
+    const std::optional<platform::WavFormat> format = platform::readWavFormat(pathBytes(path).constData());
+    QCOMPARE(format.has_value(), channels > 0);
+    if (format) {
+        QCOMPARE(format->sampleRate, rate);
+        QCOMPARE(format->channels, channels);
+    }
 }
 
 void TestSound::journalsEveryCallFirst()
