@@ -92,8 +92,8 @@ zs_log "storm of $actions actions, $menus menus closed (seed ${ZS_STORM_SEED:-20
     "${warm_kb} kB after ${warm_up_ms} ms, ${after_kb} kB at the end"
 
 tray_icon_alternates "$icon" || zs_fail "after the storm the tray icon no longer alternates"
-# Now and then the first right click on the tray icon after a storm opens no menu and the next one does; that is
-# told here, and the one after it must open the menu.
+# Now and then, after a storm, the press of the first right click on the tray icon never reaches the program (its
+# X input shows the release alone) and so opens no menu; that is told here, and the next click must open it.
 zs_click "$icon" 3
 if zs_wait_for 2 tray__menu > /dev/null; then
     xdotool key Escape
