@@ -39,14 +39,13 @@ void EndOnTerminationSignals(std::function<void()> end)
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [end = std::move(end)] {
         char bytes[64];
-        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
         if (ending())
             std::_Exit(EXIT_FAILURE);
         end();
     });
 
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace {
-struct FatalEnd {};
+struct FatalEnd { };
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -54,7 +54,8 @@ inline ChildEnd runInChild(const std::function<void()>& body, int seconds = 20)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     QByteArray text;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{errors[0], POLLIN, 0};
         const int ready = left.count() <= 0 ? 0 : ::poll(&readable, 1, int(left.count()));
         if (ready < 0 && errno == EINTR)

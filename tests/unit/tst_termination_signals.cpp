@@ -10,7 +10,10 @@ class TerminationSignalsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { platform::EndOnTerminationSignals([this] { ++ends; }); }
+    void initTestCase()
+    {
+        platform::EndOnTerminationSignals([this] { ++ends; });
+    }
     void endsFromTheEventLoop_data();
     void endsFromTheEventLoop();
 
