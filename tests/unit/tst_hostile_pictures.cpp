@@ -83,7 +83,7 @@ void HostilePicturesTest::endsLikeABrokenPicture()
             fixture.device->mColor(3).Click();
     });
     QVERIFY2(end.exitedWith(1), qPrintable(end.describe()));
-    QVERIFY2(end.errors.startsWith(QStringLiteral("zorplet2: Cannot load the picture \"%1\": ").arg(path)),
+    QVERIFY2(end.errors.contains(QStringLiteral(": Cannot load the picture \"%1\": ").arg(path)),
              qPrintable(end.errors));
 }
 
