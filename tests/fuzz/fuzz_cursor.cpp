@@ -11,11 +11,13 @@ namespace {
 struct FatalEnd { };
 } // namespace
 
+// The reader's fatal end comes back to the target here, instead of ending the program.
+[[noreturn]] void platform::Fatal(const QString&) { throw FatalEnd(); }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    platform::setFatalHandlerForTesting([](const QString&) { throw FatalEnd(); });
     return 0;
 }
 
