@@ -2,8 +2,8 @@
 #include "core/Form1.h"
 #include "platform/App.h"
 #include "platform/Sound.h"
-#include "platform/X11Display.h"
 #include "platform/TerminationSignals.h"
+#include "platform/X11Display.h"
 
 #include <QApplication>
 #include <QTimer>
