@@ -1,43 +1,39 @@
-// A short tone through Qt Multimedia each time the window shows, as a device plays its cue: with it the
-// minimal program holds what any Qt program that has played a sound holds.
+// A short tone through libpulse each time the window shows, as a device plays its cue: with it the minimal
+// program holds what any program that has played a sound through the sound server holds.
 #include "bench/minimal_tray/WhenShown.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QWidget>
+#include <pulse/simple.h>
 
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace {
 
-QByteArray toneSamples(int sampleRate)
+constexpr int sampleRate = 44100;
+
+std::vector<short> toneSamples()
 {
-    const int frames = sampleRate / 5;
-    QByteArray samples(frames * qsizetype(sizeof(qint16)), Qt::Uninitialized);
-    auto* out = reinterpret_cast<qint16*>(samples.data());
-    for (int frame = 0; frame < frames; ++frame)
-        out[frame] = qint16(8000 * std::sin(2 * std::numbers::pi * 880 * frame / sampleRate));
+    std::vector<short> samples(sampleRate / 5);
+    for (std::size_t frame = 0; frame < samples.size(); ++frame)
+        samples[frame] = short(8000 * std::sin(2 * std::numbers::pi * 880 * double(frame) / sampleRate));
     return samples;
+}
+
+void playTone()
+{
+    const pa_sample_spec spec {PA_SAMPLE_S16NE, sampleRate, 1};
+    pa_simple* stream = pa_simple_new(nullptr, "minimal tray", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr,
+                                      nullptr, nullptr);
+    if (!stream)
+        return;
+    const std::vector<short> samples = toneSamples();
+    if (pa_simple_write(stream, samples.data(), samples.size() * sizeof(short), nullptr) == 0)
+        pa_simple_drain(stream, nullptr);
+    pa_simple_free(stream);
 }
 
 } // namespace
 
-void whenShown(QWidget* window)
-{
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, window);
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(toneSamples(format.sampleRate()));
-    buffer->open(QIODevice::ReadOnly);
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState)
-            sink->deleteLater();
-    });
-    sink->start(buffer);
-}
+void whenShown(QWidget*) { std::thread(playTone).detach(); }

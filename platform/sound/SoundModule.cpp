@@ -1,40 +1,25 @@
-// The sound module: Qt Multimedia and libsndfile behind one C entry, so that the program can load them
-// once it is up instead of before its first window.
+// The sound module: libsndfile and libpulse behind one C entry, so that the program can load them once it is
+// up instead of before its first window.
 #include "platform/sound/SoundModule.h"
 
 #include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QMediaDevices>
-#include <QPointer>
+#include <QtGlobal>
 
 #include <type_traits>
-
-namespace {
-
-// The one player of the program, owned by the application so that it goes before Qt does.
-platform::SoundPlayer* player()
-{
-    static QPointer<platform::SoundPlayer> instance;
-    if (!instance && QCoreApplication::instance())
-        instance = new platform::SoundPlayer(QCoreApplication::instance());
-    return instance;
-}
-
-} // namespace
 
 // Named as PlayWavEntryName says.
 extern "C" Q_DECL_EXPORT bool zorpletPlayWav(const char* path)
 {
     static_assert(std::is_same_v<decltype(&zorpletPlayWav), PlayWavEntry>);
-    platform::SoundPlayer* const cues = player();
-    if (!cues)
-        return false;
-    cues->stop();
-    const std::optional<platform::PcmClip> clip = platform::decodeWav(path);
-    return clip && cues->play(*clip, QMediaDevices::defaultAudioOutput());
+    // The one player of the program; it goes, with its thread, when the program ends.
+    static platform::SoundPlayer player;
+    std::optional<platform::PcmClip> clip = platform::decodeWav(path);
+    if (clip && player.play(std::move(*clip)))
+        return true;
+    player.stop();
+    return false;
 }
 
 // Named as ReadWavEntryName says.

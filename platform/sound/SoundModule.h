@@ -3,8 +3,9 @@
 // The entries of the sound module, found by these names once the module is loaded.
 inline constexpr char PlayWavEntryName[] = "zorpletPlayWav";
 
-// Cuts off the sound still playing, then reads the WAV file at path and starts it on the default audio
-// output; false when it cannot be played.
+// Reads the WAV file at path and starts it on the sound server's default output in place of the sound still
+// playing, and returns at once; when it cannot be played, the sound still playing stops all the same and the
+// result is false.
 using PlayWavEntry = bool (*)(const char* path);
 
 inline constexpr char ReadWavEntryName[] = "zorpletReadWav";

@@ -1,76 +1,287 @@
 #include "platform/sound/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include "platform/sound/StreamProperties.h"
+
+#include <pulse/timeval.h>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
 namespace {
 
-// The sink reports IdleState once it has handed the last sample to the sound server, which
-// still holds up to ~170 ms of them; stopping the sink then would cut that tail off.
-constexpr int drainMs = 250;
+// How much sound the server holds ahead of the output: small, so that a cue sounds soon after it is asked
+// for; playback starts once this much is there.
+constexpr pa_usec_t targetLengthUs = 20 * PA_USEC_PER_MSEC;
 
-QAudioFormat formatOf(const PcmClip& clip)
+pa_sample_spec specOf(const PcmClip& clip)
 {
-    QAudioFormat format;
-    format.setSampleRate(clip.sampleRate);
-    format.setChannelCount(clip.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    return {PA_SAMPLE_S16NE, std::uint32_t(clip.sampleRate), std::uint8_t(clip.channels)};
 }
+
+// WAV files order their channels as the extensible WAV header does.
+pa_channel_map channelsOf(const PcmClip& clip)
+{
+    pa_channel_map map;
+    pa_channel_map_init_extend(&map, unsigned(clip.channels), PA_CHANNEL_MAP_WAVEEX);
+    return map;
+}
+
+pa_buffer_attr bufferOf(const pa_sample_spec& spec)
+{
+    constexpr std::uint32_t serverChooses = std::uint32_t(-1);
+    const auto target = std::uint32_t(std::max(pa_usec_to_bytes(targetLengthUs, &spec), pa_frame_size(&spec)));
+    return {serverChooses, target, serverChooses, serverChooses, serverChooses};
+}
+
+struct Proplist {
+    pa_proplist* list = pa_proplist_new();
+    ~Proplist() { pa_proplist_free(list); }
+};
 
 } // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent)
-    : QObject(parent)
+SoundPlayer::SoundPlayer()
 {
-    drain_.setSingleShot(true);
-    drain_.setInterval(drainMs);
-    connect(&drain_, &QTimer::timeout, this, &SoundPlayer::stop);
+    wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd < 0)
+        return;
+    loop = pa_threaded_mainloop_new();
+    if (!loop)
+        return;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+    wake = api->io_new(api, wakeFd, PA_IO_EVENT_INPUT, &SoundPlayer::woken, this);
+    pa_threaded_mainloop_set_name(loop, "sound cues");
+    if (pa_threaded_mainloop_start(loop) < 0) {
+        api->io_free(wake);
+        pa_threaded_mainloop_free(loop);
+        loop = nullptr;
+    }
 }
 
-SoundPlayer::~SoundPlayer() { stop(); }
-
-bool SoundPlayer::play(const PcmClip& clip, const QAudioDevice& device)
+SoundPlayer::~SoundPlayer()
 {
-    stop();
-    const QAudioFormat format = formatOf(clip);
-    if (device.isNull() || !device.isFormatSupported(format))
-        return false;
+    if (loop) {
+        pa_threaded_mainloop_stop(loop);
+        endStream();
+        dropContext();
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+        api->io_free(wake);
+        pa_threaded_mainloop_free(loop);
+    }
+    if (wakeFd >= 0)
+        ::close(wakeFd);
+}
 
-    sink_ = new QAudioSink(device, format, this);
-    auto* buffer = new QBuffer(sink_);
-    buffer->setData(clip.samples);
-    buffer->open(QIODevice::ReadOnly);
-    connect(sink_, &QAudioSink::stateChanged, this, &SoundPlayer::sinkStateChanged);
-    sink_->start(buffer);
-    // A sink that fails to open may already have reported StoppedState, and so be gone.
-    if (sink_ && sink_->error() == QAudio::NoError)
-        return true;
-    stop();
-    return false;
+bool SoundPlayer::playable(const PcmClip& clip)
+{
+    if (clip.channels <= 0 || clip.channels > int(PA_CHANNELS_MAX) || clip.sampleRate <= 0 || clip.frames() <= 0)
+        return false;
+    const pa_sample_spec spec = specOf(clip);
+    const pa_channel_map map = channelsOf(clip);
+    return pa_sample_spec_valid(&spec) && pa_channel_map_valid(&map) && pa_channel_map_compatible(&map, &spec);
+}
+
+bool SoundPlayer::play(PcmClip clip)
+{
+    if (!loop || !playable(clip))
+        return false;
+    {
+        const std::lock_guard guard(requestLock);
+        request = std::move(clip);
+        requested = true;
+    }
+    eventfd_write(wakeFd, 1);
+    return true;
 }
 
 void SoundPlayer::stop()
 {
-    drain_.stop();
-    if (!sink_)
+    if (!loop)
         return;
-    QAudioSink* sink = std::exchange(sink_, nullptr);
-    sink->disconnect(this);
-    sink->stop();
-    sink->deleteLater();
+    {
+        const std::lock_guard guard(requestLock);
+        request.reset();
+        requested = true;
+    }
+    eventfd_write(wakeFd, 1);
 }
 
-void SoundPlayer::sinkStateChanged(QAudio::State state)
+void SoundPlayer::woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* player)
 {
-    if (state == QAudio::IdleState)
-        drain_.start();
-    else if (state == QAudio::StoppedState)
-        stop();
+    eventfd_t count = 0;
+    eventfd_read(fd, &count);
+    static_cast<SoundPlayer*>(player)->takeRequest();
+}
+
+// The newest request replaces whatever played or waited: the old stream goes at once, with what the server
+// still holds of it.
+void SoundPlayer::takeRequest()
+{
+    {
+        const std::lock_guard guard(requestLock);
+        if (!requested)
+            return;
+        requested = false;
+        waiting = std::exchange(request, std::nullopt);
+    }
+    endStream();
+    if (!waiting)
+        return;
+    if (!context)
+        connect();
+    else if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        startStream();
+}
+
+void SoundPlayer::connect()
+{
+    Proplist properties;
+    pa_proplist_sets(properties.list, PA_PROP_APPLICATION_NAME, ApplicationName);
+    pa_proplist_sets(properties.list, PA_PROP_APPLICATION_ICON_NAME, DesktopEntryId);
+    context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), nullptr, properties.list);
+    if (!context) {
+        waiting.reset();
+        return;
+    }
+    pa_context_set_state_callback(context, &SoundPlayer::contextChanged, this);
+    // Starting a server of our own would keep this thread waiting for it: without one the cue is lost.
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        dropContext();
+}
+
+// A connection that failed or ended takes its stream and any waiting cue with it; the next cue connects anew.
+void SoundPlayer::contextChanged(pa_context* context, void* data)
+{
+    auto* player = static_cast<SoundPlayer*>(data);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        if (player->waiting)
+            player->startStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        player->endStream();
+        player->dropContext();
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundPlayer::dropContext()
+{
+    waiting.reset();
+    if (!context)
+        return;
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(std::exchange(context, nullptr));
+}
+
+void SoundPlayer::startStream()
+{
+    playing = std::move(*waiting);
+    waiting.reset();
+    written = 0;
+    const pa_sample_spec spec = specOf(playing);
+    const pa_channel_map map = channelsOf(playing);
+    Proplist properties;
+    pa_proplist_sets(properties.list, PA_PROP_MEDIA_ROLE, MediaRole);
+    stream = pa_stream_new_with_proplist(context, StreamName, &spec, &map, properties.list);
+    if (!stream)
+        return;
+    pa_stream_set_state_callback(stream, &SoundPlayer::streamChanged, this);
+    pa_stream_set_write_callback(stream, &SoundPlayer::writable, this);
+    const pa_buffer_attr buffer = bufferOf(spec);
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        endStream();
+}
+
+void SoundPlayer::streamChanged(pa_stream* stream, void* data)
+{
+    auto* player = static_cast<SoundPlayer*>(data);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (stream == player->stream && (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED))
+        player->endStream();
+}
+
+void SoundPlayer::writable(pa_stream*, size_t bytes, void* data) { static_cast<SoundPlayer*>(data)->feed(bytes); }
+
+// Hands the server what it asks for; after the last sample, waits for the server to have played it all.
+void SoundPlayer::feed(size_t bytes)
+{
+    const qsizetype count = std::min(playing.samples.size() - written, qsizetype(bytes));
+    if (count > 0 && pa_stream_write(stream, playing.samples.constData() + written, size_t(count), nullptr, 0,
+                                     PA_SEEK_RELATIVE) < 0) {
+        endStream();
+        return;
+    }
+    written += count;
+    if (written < playing.samples.size())
+        return;
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    if (pa_operation* operation = pa_stream_drain(stream, &SoundPlayer::drained, this))
+        pa_operation_unref(operation);
+    else
+        endStream();
+}
+
+// The server reports a drained stream once it has handed the last sample to the output, which still holds
+// some; removing the stream now would take that tail away, so it goes once the output's latency has passed.
+void SoundPlayer::drained(pa_stream* stream, int success, void* data)
+{
+    auto* player = static_cast<SoundPlayer*>(data);
+    if (stream != player->stream)
+        return;
+    pa_operation* operation = success ? pa_stream_update_timing_info(stream, &SoundPlayer::timingKnown, data) : nullptr;
+    if (operation)
+        pa_operation_unref(operation);
+    else
+        player->endStream();
+}
+
+void SoundPlayer::timingKnown(pa_stream* stream, int success, void* data)
+{
+    auto* player = static_cast<SoundPlayer*>(data);
+    if (stream != player->stream)
+        return;
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (!success || pa_stream_get_latency(stream, &latency, &negative) < 0 || negative || latency == 0) {
+        player->endStream();
+        return;
+    }
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(player->loop);
+    timeval at {};
+    player->tail = api->time_new(api, pa_timeval_add(pa_gettimeofday(&at), latency), &SoundPlayer::tailPlayed, data);
+}
+
+void SoundPlayer::tailPlayed(pa_mainloop_api* api, pa_time_event* event, const timeval*, void* data)
+{
+    auto* player = static_cast<SoundPlayer*>(data);
+    api->time_free(event);
+    player->tail = nullptr;
+    player->endStream();
+}
+
+void SoundPlayer::endStream()
+{
+    if (tail) {
+        pa_threaded_mainloop_get_api(loop)->time_free(std::exchange(tail, nullptr));
+    }
+    playing = {};
+    written = 0;
+    if (!stream)
+        return;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(std::exchange(stream, nullptr));
 }
 
 } // namespace platform

@@ -2,34 +2,68 @@
 
 #include "platform/sound/SoundDecoder.h"
 
-#include <QAudio>
-#include <QObject>
-#include <QTimer>
+#include <pulse/context.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
-class QAudioDevice;
-class QAudioSink;
+#include <mutex>
+#include <optional>
 
 namespace platform {
 
-// Plays one clip at a time on an audio output, asynchronously on the calling thread's event loop.
-// Starting a clip cuts off the one still playing.
-class SoundPlayer : public QObject {
-    Q_OBJECT
+// Plays one clip at a time on the sound server's default output, through libpulse's asynchronous API on a
+// thread of its own. The calling thread only hands a clip over and returns: it never waits for the server,
+// nor for the player's thread. Starting a clip cuts off the one still playing; a clip that plays to its end
+// is heard whole. The server connection is made at the first clip, and made again at the next one after the
+// server went away; a clip asked for while connecting plays once connected, unless a newer one replaced it.
+// Every failure is silent.
+class SoundPlayer {
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    ~SoundPlayer() override;
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Starts the clip on the device and returns at once; false when the device is missing or
-    // refuses the clip, which then stays silent.
-    bool play(const PcmClip& clip, const QAudioDevice& device);
+    // Cuts off the clip still playing and starts this one; false, with nothing handed over, when the output
+    // cannot take its sample format.
+    bool play(PcmClip clip);
+    // Cuts off the clip still playing, or one still waiting for the connection.
     void stop();
-    bool playing() const { return sink_ != nullptr; }
+
+    // Whether the server can take clips of this rate and channel count as they are.
+    static bool playable(const PcmClip& clip);
 
 private:
-    void sinkStateChanged(QAudio::State state);
+    // The player's thread: everything below runs there, with the main loop's lock held.
+    static void woken(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* player);
+    static void contextChanged(pa_context* context, void* player);
+    static void streamChanged(pa_stream* stream, void* player);
+    static void writable(pa_stream* stream, size_t bytes, void* player);
+    static void drained(pa_stream* stream, int success, void* player);
+    static void timingKnown(pa_stream* stream, int success, void* player);
+    static void tailPlayed(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* player);
 
-    QAudioSink* sink_ = nullptr;
-    QTimer drain_;
+    void takeRequest();
+    void connect();
+    void dropContext();
+    void startStream();
+    void endStream();
+    void feed(size_t bytes);
+
+    pa_threaded_mainloop* loop = nullptr;
+    int wakeFd = -1;
+    pa_io_event* wake = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    pa_time_event* tail = nullptr;
+    std::optional<PcmClip> waiting;
+    PcmClip playing;
+    qsizetype written = 0;
+
+    // Handed over from the calling thread.
+    std::mutex requestLock;
+    bool requested = false;
+    std::optional<PcmClip> request;
 };
 
 } // namespace platform
