@@ -4,16 +4,18 @@
 #include "platform/sound/SoundPlayer.h"
 #include "tests/common/PcmWav.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poll.h>
 #include <sndfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -62,6 +64,38 @@ QList<int> samplesOf(const PcmClip& clip)
 
 QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
 
+// A listening socket that accepts no one: a sound server that never answers.
+class SilentServer {
+public:
+    explicit SilentServer(const QByteArray& path)
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || std::size_t(path.size()) >= sizeof(address.sun_path))
+            return;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 8) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~SilentServer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool listening() const { return fd >= 0; }
+    // Whether a client has connected, waiting for one up to the given time.
+    bool called(int waitMs) const
+    {
+        pollfd caller {fd, POLLIN, 0};
+        return ::poll(&caller, 1, waitMs) == 1;
+    }
+
+private:
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+};
+
 enum class Broken { MissingFile, MissingFolder, EmptyFile, TextFile, CutHeader, NoFrames, Folder, Fifo, NotWav, FarTooLong };
 
 } // namespace
@@ -85,8 +119,10 @@ private slots:
     void takesOnlyWhatASoundServerPlays();
 
     void journalsEveryCallFirst();
-    void playerRefusesAMissingDevice();
-    void playsNothingWithoutAnOutput();
+    void playerRefusesWhatTheOutputCannotTake_data();
+    void playerRefusesWhatTheOutputCannotTake();
+    void cuesNeverWaitForTheServer_data();
+    void cuesNeverWaitForTheServer();
     void loadsTheSoundModuleFromBesideTheProgram();
 
 private:
@@ -96,7 +132,12 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestSound::initTestCase() { QVERIFY(dir_.isValid()); }
+void TestSound::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // No sound server, whatever this machine runs.
+    qputenv("PULSE_SERVER", "unix:" + pathBytes(dir_.filePath(QStringLiteral("no-server"))));
+}
 
 QString TestSound::validCue(const QString& name)
 {
@@ -327,22 +368,69 @@ void TestSound::journalsEveryCallFirst()
                            QStringLiteral("sndPlaySoundA %1 1").arg(valid)}));
 }
 
-void TestSound::playerRefusesAMissingDevice()
+void TestSound::playerRefusesWhatTheOutputCannotTake_data()
 {
-    const std::optional<PcmClip> clip = decodeWav(pathBytes(validCue(QStringLiteral("device.wav"))).constData());
-    QVERIFY(clip);
-    platform::SoundPlayer player;
-    QVERIFY(!player.play(*clip, QAudioDevice()));
-    QVERIFY(!player.playing());
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("playable");
+
+    QTest::newRow("mono 44.1 kHz") << 44100 << 1 << 100 << true;
+    QTest::newRow("32 channels, the server's most") << 48000 << 32 << 10 << true;
+    QTest::newRow("the server's highest rate") << 384000 << 2 << 10 << true;
+    QTest::newRow("33 channels") << 48000 << 33 << 10 << false;
+    QTest::newRow("288 channels, 32 in a byte") << 48000 << 288 << 10 << false;
+    QTest::newRow("1024 channels, 0 in a byte") << 8000 << 1024 << 10 << false;
+    QTest::newRow("no channels") << 44100 << 0 << 0 << false;
+    QTest::newRow("rate zero") << 0 << 1 << 100 << false;
+    QTest::newRow("rate above the server's highest") << 1000000 << 1 << 100 << false;
+    QTest::newRow("no frames") << 44100 << 1 << 0 << false;
 }
 
-void TestSound::playsNothingWithoutAnOutput()
+void TestSound::playerRefusesWhatTheOutputCannotTake()
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("This machine has an audio output.");
-    const QString valid = validCue(QStringLiteral("silent.wav"));
-    QVERIFY(!valid.isEmpty());
-    QVERIFY(!platform::sndPlaySoundA(pathBytes(valid).constData(), cueFlags));
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+    QFETCH(bool, playable);
+    const PcmClip clip {sampleRate, channels, QByteArray(qsizetype(frames) * channels * 2, '\0')};
+
+    QCOMPARE(platform::SoundPlayer::playable(clip), playable);
+    platform::SoundPlayer player;
+    QCOMPARE(player.play(clip), playable);
+}
+
+// The caller hands a cue over and goes on, whether the server is missing or connecting takes for ever.
+void TestSound::cuesNeverWaitForTheServer_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("no server") << false;
+    QTest::newRow("a server that never answers") << true;
+}
+
+void TestSound::cuesNeverWaitForTheServer()
+{
+    QFETCH(bool, listening);
+    const QByteArray socket = pathBytes(dir_.filePath(QStringLiteral("server")));
+    ::unlink(socket.constData());
+    std::optional<SilentServer> server;
+    if (listening) {
+        server.emplace(socket);
+        QVERIFY(server->listening());
+    }
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socket);
+    const std::optional<PcmClip> clip = decodeWav(pathBytes(validCue(QStringLiteral("wait.wav"))).constData());
+    QVERIFY(clip);
+
+    {
+        platform::SoundPlayer player;
+        for (int cue = 0; cue < 3; ++cue)
+            QVERIFY(player.play(*clip));
+        if (server)
+            QVERIFY2(server->called(5000), "the player did not try to connect");
+    }
+    qputenv("PULSE_SERVER", before);
 }
 
 void TestSound::loadsTheSoundModuleFromBesideTheProgram()
