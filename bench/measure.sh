@@ -86,10 +86,9 @@ cpu_ms() {
     "$build/bench/tools/process_cpu" "$1"
 }
 
-# Five sets of the programs run side by side: resident memory of all five after 10 s shown, then CPU time
-# of the first three sets over the next 60 s with nothing happening, the heartbeat running.
+# Five sets of the programs run side by side: resident memory of all five after 10 s shown.
 names=(ours minimal minimal_sound xeyes oneko)
-zs_log "5 sets of ${names[*]}: resident memory after 10 s shown, then CPU time of 3 sets over 60 s"
+zs_log "5 sets of ${names[*]}: resident memory after 10 s shown"
 for ((set = 0; set < 5; set++)); do
     zs_spawn "ours$set" env QT_QPA_PLATFORM=xcb "$program"
     zs_spawn "minimal$set" env QT_QPA_PLATFORM=xcb "$minimal"
@@ -109,32 +108,105 @@ for ((set = 0; set < 5; set++)); do
         echo "$(rss_kb "${ZS_PID[$name$set]}")" >> "$ZS_DIR/rss.$name"
     done
 done
-for ((set = 3; set < 5; set++)); do
+for ((set = 0; set < 5; set++)); do
     for name in "${names[@]}"; do
         zs_stop "$name$set"
     done
 done
-declare -A cpu_start=()
-for ((set = 0; set < 3; set++)); do
-    for name in "${names[@]}"; do
-        cpu_start[$name$set]=$(cpu_ms "${ZS_PID[$name$set]}")
-    done
-done
-sleep 60
-for ((set = 0; set < 3; set++)); do
-    for name in "${names[@]}"; do
-        zs_running "$name$set" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name$set.err")"
-        awk -v end="$(cpu_ms "${ZS_PID[$name$set]}")" -v start="${cpu_start[$name$set]}" \
-            'BEGIN { printf "%.1f\n", end - start }' >> "$ZS_DIR/cpu.$name"
-    done
-done
-declare -A rss=() cpu=()
+declare -A rss=()
 for name in "${names[@]}"; do
     rss[$name]=$(median < "$ZS_DIR/rss.$name" | awk '{ printf "%.1f", $1 / 1024 }')
-    cpu[$name]=$(median < "$ZS_DIR/cpu.$name")
 done
-record "resident_10s_shown ${rss[ours]} ${rss[minimal]} MB 1.15"
-record "cpu_60s_shown_idle ${cpu[ours]} ${cpu[oneko]} ms 1.0"
+record "resident_10s_shown ${rss[ours]} ${rss[minimal]} MB 1.10"
+
+# The visible window of process PID called NAME.
+window_of() {
+    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2> /dev/null | head -n 1
+}
+
+# CPU time of every process named in NAMES over SECONDS, one line each to $ZS_DIR/cpu.PHASE.KIND.
+measure_cpu() {
+    local phase=$1 seconds=$2 name
+    declare -A start=()
+    for name in "${cpu_names[@]}"; do
+        start[$name]=$(cpu_ms "${ZS_PID[$name]}")
+    done
+    sleep "$seconds"
+    for name in "${cpu_names[@]}"; do
+        zs_running "$name" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name.err")"
+        awk -v end="$(cpu_ms "${ZS_PID[$name]}")" -v start="${start[$name]}" \
+            'BEGIN { printf "%.1f\n", end - start }' >> "$ZS_DIR/cpu.$phase.${name%[0-9]}"
+    done
+}
+
+# Three devices and three minimal_idle programs shown in one row across the screen, by turns, the pointer
+# away from them: CPU time over 60 s on a quiet desktop, then over 60 s with oneko's cat running across the
+# row after a pointer that jumps from one end of it to the other.
+zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet, then 60 s with oneko"
+cpu_names=()
+for ((set = 0; set < 3; set++)); do
+    zs_spawn "device$set" env QT_QPA_PLATFORM=xcb "$program"
+    zs_spawn "idle$set" env QT_QPA_PLATFORM=xcb "$build/bench/minimal_idle/minimal_idle"
+    cpu_names+=("device$set" "idle$set")
+done
+xdotool mousemove 0 767
+for ((set = 0; set < 3; set++)); do
+    show_from_tray "${ZS_PID[device$set]}"
+    zs_wait_for 10 shown "${ZS_PID[idle$set]}" || zs_fail "minimal_idle did not show its window"
+    xdotool windowmove "$(window_of "${ZS_PID[device$set]}" "Zorplet 2")" $((16 + 332 * set)) 300
+    xdotool windowmove "$(window_of "${ZS_PID[idle$set]}" "minimal idle")" $((182 + 332 * set)) 300
+done
+xdotool mousemove 0 767
+sleep 2
+measure_cpu quiet 60
+zs_spawn oneko oneko
+zs_spawn pointer bash -c 'while :; do xdotool mousemove 4 420; sleep 9; xdotool mousemove 1019 420; sleep 9; done'
+sleep 2
+measure_cpu oneko 60
+zs_stop pointer
+zs_stop oneko
+declare -A cpu=()
+for phase in quiet oneko; do
+    for name in device idle; do
+        cpu[$phase.$name]=$(median < "$ZS_DIR/cpu.$phase.$name")
+    done
+done
+record "cpu_60s_shown_idle ${cpu[quiet.device]} ${cpu[quiet.idle]} ms 1.10"
+record "cpu_60s_shown_oneko ${cpu[oneko.device]} ${cpu[oneko.idle]} ms 1.10"
+
+# Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
+# key_cue playing the same beep file on a stream connected beforehand; ten presses of each by turns.
+zs_log "cue latency: 10 beeps of the device and of a pre-connected stream, by turns"
+beep=$build/sounds/beep.wav
+zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
+zs_wait_for 10 eval '[[ -s $ZS_DIR/key_cue.out ]]' || zs_fail "key_cue did not start: $(< "$ZS_DIR/key_cue.err")"
+declare -A targets
+targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
+targets[limit]=$(< "$ZS_DIR/key_cue.out")
+zs_record_start "$ZS_DIR/cues.raw"
+for ((press = 0; press < 10; press++)); do
+    for kind in ours limit; do
+        xdotool windowactivate --sync "${targets[$kind]}"
+        sleep 0.3
+        echo "$kind $(($(zs_now_ms) - ZS_RECORD_T0_MS))" >> "$ZS_DIR/presses"
+        xdotool key Down
+        sleep 0.5
+    done
+done
+sleep 0.5
+zs_record_stop
+zs_sound_events "$ZS_DIR/cues.raw" --gap 30 > "$ZS_DIR/cue_bursts"
+# Each press is matched with the first burst that begins at most 30 ms before it (the recording's clock is
+# that close) and within 300 ms after.
+awk 'NR == FNR { start[NR] = $1; bursts = NR; next }
+    {
+        for (i = 1; i <= bursts; i++)
+            if (start[i] >= $2 - 30) { if (start[i] < $2 + 300) print start[i] - $2 > ("'"$ZS_DIR"'/delay." $1); break }
+    }' "$ZS_DIR/cue_bursts" "$ZS_DIR/presses"
+for kind in ours limit; do
+    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 10 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/cue_bursts")"
+done
+record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.2"
 zs_stop_all
 
 echo
@@ -146,13 +218,15 @@ awk '{
 echo
 echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
 echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: a bare repaint of the"
-echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_tray; cpu_60s_shown_idle: oneko."
+echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_tray; cpu_60s_shown_idle (quiet"
+echo "  desktop), cpu_60s_shown_oneko (oneko's cat running across the windows): bench/minimal_idle; cue_latency"
+echo "  (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand."
 echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
-    "minimal_tray_sound (the minimal program that has played a tone through Qt Multimedia) ${rss[minimal_sound]}:" \
+    "minimal_tray_sound (the minimal program that has played a tone through libpulse) ${rss[minimal_sound]}:" \
     "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
     "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
-echo "reference, CPU over the same 60 s (ms, median of 3): xeyes ${cpu[xeyes]}, minimal_tray ${cpu[minimal]}," \
-    "minimal_tray_sound ${cpu[minimal_sound]}"
+echo "reference, cue latency (ms, each press): ours $(sort -n "$ZS_DIR/delay.ours" | tr '\n' ' ')," \
+    "limit $(sort -n "$ZS_DIR/delay.limit" | tr '\n' ' ')"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"

@@ -23,14 +23,15 @@ sleep 0.5
 zs_record_stop
 zs_sound_events "$ZS_DIR/cues.raw" --gap 20 > "$ZS_DIR/bursts"
 
-# Each call is matched with the first burst that begins after it, within 200 ms.
+# Each call is matched with the first burst that begins at most 30 ms before it (the recording's clock is that
+# close) and within 200 ms after.
 echo "with a null sink (call ms from the first recorded sample; burst start, length, peak; delay):"
 awk -v t0="$ZS_RECORD_T0_MS" '
     NR == FNR { start[NR] = $1; length_[NR] = $2; peak[NR] = $3; bursts = NR; next }
     {
         call = $1 / 1000 - t0
         b = 0
-        for (i = 1; i <= bursts; i++) if (start[i] >= call) { if (start[i] < call + 200) b = i; break }
+        for (i = 1; i <= bursts; i++) if (start[i] >= call - 30) { if (start[i] < call + 200) b = i; break }
         if (!b) { printf "  %-10s %d call %8.1f  no burst\n", $2, $3, call; next }
         delay = start[b] - call
         printf "  %-10s %d call %8.1f  burst %6d %4d ms %5d  delay %5.1f ms  call %d µs\n", $2, $3, call, start[b], length_[b], peak[b], delay, $4

@@ -31,13 +31,6 @@ pa_channel_map channelsOf(const PcmClip& clip)
     return map;
 }
 
-pa_buffer_attr bufferOf(const pa_sample_spec& spec)
-{
-    constexpr std::uint32_t serverChooses = std::uint32_t(-1);
-    const auto target = std::uint32_t(std::max(pa_usec_to_bytes(targetLengthUs, &spec), pa_frame_size(&spec)));
-    return {serverChooses, target, serverChooses, serverChooses, serverChooses};
-}
-
 struct Proplist {
     pa_proplist* list = pa_proplist_new();
     ~Proplist() { pa_proplist_free(list); }
@@ -75,6 +68,13 @@ SoundPlayer::~SoundPlayer()
     }
     if (wakeFd >= 0)
         ::close(wakeFd);
+}
+
+pa_buffer_attr SoundPlayer::bufferOf(const pa_sample_spec& spec)
+{
+    constexpr std::uint32_t serverChooses = std::uint32_t(-1);
+    const auto target = std::uint32_t(std::max(pa_usec_to_bytes(targetLengthUs, &spec), pa_frame_size(&spec)));
+    return {serverChooses, target, serverChooses, serverChooses, serverChooses};
 }
 
 bool SoundPlayer::playable(const PcmClip& clip)

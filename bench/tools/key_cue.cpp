@@ -1,0 +1,64 @@
+// The limit of the cue latency: a small X window that plays a WAV file on a stream connected to the sound server
+// beforehand at each key press it gets, with the target length the device's player asks for. Prints the
+// window's id once the stream is ready.
+//
+// usage: key_cue FILE
+
+#include "platform/sound/SoundPlayer.h"
+
+#include <pulse/simple.h>
+#include <sndfile.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: key_cue FILE\n");
+        return 2;
+    }
+    SF_INFO info {};
+    SNDFILE* file = sf_open(argv[1], SFM_READ, &info);
+    if (!file) {
+        std::fprintf(stderr, "key_cue: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::vector<short> samples(std::size_t(info.frames * info.channels));
+    samples.resize(std::size_t(sf_readf_short(file, samples.data(), info.frames) * info.channels));
+    sf_close(file);
+
+    const pa_sample_spec spec {PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
+    const pa_buffer_attr buffer = platform::SoundPlayer::bufferOf(spec);
+    pa_simple* stream = pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr,
+                                      &buffer, nullptr);
+    if (!stream) {
+        std::fprintf(stderr, "key_cue: no sound server\n");
+        return 1;
+    }
+
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "key_cue: no X display\n");
+        return 1;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 60, 60, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+    std::printf("0x%x\n", window);
+    std::fflush(stdout);
+
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+            pa_simple_write(stream, samples.data(), samples.size() * sizeof(short), nullptr);
+        std::free(event);
+    }
+    pa_simple_free(stream);
+    return 0;
+}
