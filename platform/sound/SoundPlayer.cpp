@@ -118,7 +118,7 @@ void SoundPlayer::woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flag
     static_cast<SoundPlayer*>(player)->takeRequest();
 }
 
-// The newest request replaces whatever played or waited: the old stream goes at once, with what the server
+// The newest request replaces whatever played or waited: the clip playing goes at once, with what the server
 // still holds of it.
 void SoundPlayer::takeRequest()
 {
@@ -129,13 +129,13 @@ void SoundPlayer::takeRequest()
         requested = false;
         waiting = std::exchange(request, std::nullopt);
     }
-    endStream();
+    silence();
     if (!waiting)
         return;
     if (!context)
         connect();
     else if (pa_context_get_state(context) == PA_CONTEXT_READY)
-        startStream();
+        start();
 }
 
 void SoundPlayer::connect()
@@ -161,7 +161,7 @@ void SoundPlayer::contextChanged(pa_context* context, void* data)
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         if (player->waiting)
-            player->startStream();
+            player->start();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -183,20 +183,30 @@ void SoundPlayer::dropContext()
     pa_context_unref(std::exchange(context, nullptr));
 }
 
-void SoundPlayer::startStream()
+// The stream kept from the last clip serves when it has the clip's sample format; otherwise a new one is made,
+// and the clip sent once it is ready.
+void SoundPlayer::start()
 {
-    playing = std::move(*waiting);
+    PcmClip clip = std::move(*waiting);
     waiting.reset();
-    written = 0;
-    const pa_sample_spec spec = specOf(playing);
-    const pa_channel_map map = channelsOf(playing);
+    const pa_sample_spec spec = specOf(clip);
+    if (stream && !pa_sample_spec_equal(pa_stream_get_sample_spec(stream), &spec))
+        endStream();
+    unsent = std::move(clip);
+    if (stream) {
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            send();
+        return;
+    }
+    const pa_channel_map map = channelsOf(*unsent);
     Proplist properties;
     pa_proplist_sets(properties.list, PA_PROP_MEDIA_ROLE, MediaRole);
     stream = pa_stream_new_with_proplist(context, StreamName, &spec, &map, properties.list);
-    if (!stream)
+    if (!stream) {
+        unsent.reset();
         return;
+    }
     pa_stream_set_state_callback(stream, &SoundPlayer::streamChanged, this);
-    pa_stream_set_write_callback(stream, &SoundPlayer::writable, this);
     const pa_buffer_attr buffer = bufferOf(spec);
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         endStream();
@@ -205,55 +215,57 @@ void SoundPlayer::startStream()
 void SoundPlayer::streamChanged(pa_stream* stream, void* data)
 {
     auto* player = static_cast<SoundPlayer*>(data);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (stream == player->stream && (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED))
+    if (stream != player->stream)
+        return;
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        if (player->unsent)
+            player->send();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
         player->endStream();
+        break;
+    default:
+        break;
+    }
 }
 
-void SoundPlayer::writable(pa_stream*, size_t bytes, void* data) { static_cast<SoundPlayer*>(data)->feed(bytes); }
-
-// Hands the server what it asks for; after the last sample, waits for the server to have played it all.
-void SoundPlayer::feed(size_t bytes)
+// The whole clip goes to the server at once (it plays as soon as the target length is there), then the server
+// is asked to tell when it has played it all.
+void SoundPlayer::send()
 {
-    const qsizetype count = std::min(playing.samples.size() - written, qsizetype(bytes));
-    if (count > 0 && pa_stream_write(stream, playing.samples.constData() + written, size_t(count), nullptr, 0,
-                                     PA_SEEK_RELATIVE) < 0) {
+    const PcmClip clip = std::move(*unsent);
+    unsent.reset();
+    if (pa_stream_write(stream, clip.samples.constData(), size_t(clip.samples.size()), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
         endStream();
         return;
     }
-    written += count;
-    if (written < playing.samples.size())
-        return;
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
-    if (pa_operation* operation = pa_stream_drain(stream, &SoundPlayer::drained, this))
-        pa_operation_unref(operation);
-    else
-        endStream();
+    if (pa_stream_is_corked(stream) == 1)
+        if (pa_operation* operation = pa_stream_cork(stream, 0, nullptr, nullptr))
+            pa_operation_unref(operation);
+    draining = pa_stream_drain(stream, &SoundPlayer::drained, this);
 }
 
 // The server reports a drained stream once it has handed the last sample to the output, which still holds
-// some; removing the stream now would take that tail away, so it goes once the output's latency has passed.
+// some; pausing the stream now would take that tail away, so it pauses once the output's latency has passed.
 void SoundPlayer::drained(pa_stream* stream, int success, void* data)
 {
     auto* player = static_cast<SoundPlayer*>(data);
-    if (stream != player->stream)
-        return;
-    pa_operation* operation = success ? pa_stream_update_timing_info(stream, &SoundPlayer::timingKnown, data) : nullptr;
-    if (operation)
-        pa_operation_unref(operation);
-    else
-        player->endStream();
+    pa_operation_unref(std::exchange(player->draining, nullptr));
+    player->timing = success ? pa_stream_update_timing_info(stream, &SoundPlayer::timingKnown, data) : nullptr;
+    if (!player->timing)
+        player->pause();
 }
 
 void SoundPlayer::timingKnown(pa_stream* stream, int success, void* data)
 {
     auto* player = static_cast<SoundPlayer*>(data);
-    if (stream != player->stream)
-        return;
+    pa_operation_unref(std::exchange(player->timing, nullptr));
     pa_usec_t latency = 0;
     int negative = 0;
     if (!success || pa_stream_get_latency(stream, &latency, &negative) < 0 || negative || latency == 0) {
-        player->endStream();
+        player->pause();
         return;
     }
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(player->loop);
@@ -261,25 +273,51 @@ void SoundPlayer::timingKnown(pa_stream* stream, int success, void* data)
     player->tail = api->time_new(api, pa_timeval_add(pa_gettimeofday(&at), latency), &SoundPlayer::tailPlayed, data);
 }
 
-void SoundPlayer::tailPlayed(pa_mainloop_api* api, pa_time_event* event, const timeval*, void* data)
+void SoundPlayer::tailPlayed(pa_mainloop_api*, pa_time_event*, const timeval*, void* data)
 {
-    auto* player = static_cast<SoundPlayer*>(data);
-    api->time_free(event);
-    player->tail = nullptr;
-    player->endStream();
+    static_cast<SoundPlayer*>(data)->pause();
+}
+
+// Whatever the stream still holds is dropped, and it pauses.
+void SoundPlayer::silence()
+{
+    unsent.reset();
+    if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
+        return;
+    if (pa_operation* operation = pa_stream_flush(stream, nullptr, nullptr))
+        pa_operation_unref(operation);
+    pause();
+}
+
+// A paused stream lets the server's output rest until the next clip.
+void SoundPlayer::pause()
+{
+    forgetEnd();
+    if (pa_stream_is_corked(stream) == 0)
+        if (pa_operation* operation = pa_stream_cork(stream, 1, nullptr, nullptr))
+            pa_operation_unref(operation);
+}
+
+// The end of a clip that was cut off is of no more interest.
+void SoundPlayer::forgetEnd()
+{
+    for (pa_operation** operation : {&draining, &timing}) {
+        if (*operation) {
+            pa_operation_cancel(*operation);
+            pa_operation_unref(std::exchange(*operation, nullptr));
+        }
+    }
+    if (tail)
+        pa_threaded_mainloop_get_api(loop)->time_free(std::exchange(tail, nullptr));
 }
 
 void SoundPlayer::endStream()
 {
-    if (tail) {
-        pa_threaded_mainloop_get_api(loop)->time_free(std::exchange(tail, nullptr));
-    }
-    playing = {};
-    written = 0;
+    forgetEnd();
+    unsent.reset();
     if (!stream)
         return;
     pa_stream_set_state_callback(stream, nullptr, nullptr);
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
     pa_stream_disconnect(stream);
     pa_stream_unref(std::exchange(stream, nullptr));
 }

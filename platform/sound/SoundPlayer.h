@@ -16,6 +16,7 @@ namespace platform {
 // nor for the player's thread. Starting a clip cuts off the one still playing; a clip that plays to its end
 // is heard whole. The server connection is made at the first clip, and made again at the next one after the
 // server went away; a clip asked for while connecting plays once connected, unless a newer one replaced it.
+// The stream stays, paused, between clips of one sample format, so that the next clip needs no new one.
 // Every failure is silent.
 class SoundPlayer {
 public:
@@ -40,7 +41,6 @@ private:
     static void woken(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* player);
     static void contextChanged(pa_context* context, void* player);
     static void streamChanged(pa_stream* stream, void* player);
-    static void writable(pa_stream* stream, size_t bytes, void* player);
     static void drained(pa_stream* stream, int success, void* player);
     static void timingKnown(pa_stream* stream, int success, void* player);
     static void tailPlayed(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* player);
@@ -48,19 +48,25 @@ private:
     void takeRequest();
     void connect();
     void dropContext();
-    void startStream();
+    void start();
+    void send();
+    void silence();
+    void pause();
+    void forgetEnd();
     void endStream();
-    void feed(size_t bytes);
 
     pa_threaded_mainloop* loop = nullptr;
     int wakeFd = -1;
     pa_io_event* wake = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
+    // What the server is asked for about the end of the clip playing, and the wait for its last samples.
+    pa_operation* draining = nullptr;
+    pa_operation* timing = nullptr;
     pa_time_event* tail = nullptr;
     std::optional<PcmClip> waiting;
-    PcmClip playing;
-    qsizetype written = 0;
+    // The clip for a stream still being made.
+    std::optional<PcmClip> unsent;
 
     // Handed over from the calling thread.
     std::mutex requestLock;
