@@ -183,28 +183,26 @@ zs_wait_for 10 eval '[[ -s $ZS_DIR/key_cue.out ]]' || zs_fail "key_cue did not s
 declare -A targets
 targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
-zs_record_start "$ZS_DIR/cues.raw"
+zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
+zs_wait_for 10 eval '[[ -s $ZS_DIR/onsets.out ]]' || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
 for ((press = 0; press < 10; press++)); do
     for kind in ours limit; do
         xdotool windowactivate --sync "${targets[$kind]}"
         sleep 0.3
-        echo "$kind $(($(zs_now_ms) - ZS_RECORD_T0_MS))" >> "$ZS_DIR/presses"
+        echo "$kind $EPOCHREALTIME" >> "$ZS_DIR/presses"
         xdotool key Down
         sleep 0.5
     done
 done
-sleep 0.5
-zs_record_stop
-zs_sound_events "$ZS_DIR/cues.raw" --gap 30 > "$ZS_DIR/cue_bursts"
-# Each press is matched with the first burst that begins at most 30 ms before it (the recording's clock is
-# that close) and within 300 ms after.
-awk 'NR == FNR { start[NR] = $1; bursts = NR; next }
+zs_stop onsets
+# Each press is matched with the first sound that reached the sink's monitor after it, within 300 ms.
+awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
     {
-        for (i = 1; i <= bursts; i++)
-            if (start[i] >= $2 - 30) { if (start[i] < $2 + 300) print start[i] - $2 > ("'"$ZS_DIR"'/delay." $1); break }
-    }' "$ZS_DIR/cue_bursts" "$ZS_DIR/presses"
+        for (i = 1; i <= count; i++)
+            if (onset[i] >= $2 * 1000) { if (onset[i] < $2 * 1000 + 300) print onset[i] - $2 * 1000 > ("'"$ZS_DIR"'/delay." $1); break }
+    }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
 for kind in ours limit; do
-    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 10 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/cue_bursts")"
+    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 10 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
 record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.2"
 zs_stop_all
