@@ -1,5 +1,5 @@
-// The sound module: libsndfile and libpulse behind one C entry, so that the program can load them once it is
-// up instead of before its first window.
+// The sound module: libsndfile and libpulse behind C entries, so that the program can load them once it is up
+// instead of before its first window.
 #include "platform/sound/SoundModule.h"
 
 #include "platform/sound/SoundDecoder.h"
