@@ -9,7 +9,8 @@
 #                                  the key.
 # cue_duration_ms FILE             Prints how long the sound of a mono 16-bit 44100 Hz WAV file lasts.
 # burst_matches BURST CUE EVENT    Succeeds if the "start duration peak" BURST of the recording lasts as long as
-#                                  the CUE file and starts after EVENT (wall clock); prints its delay in ms.
+#                                  the CUE file and starts after EVENT (wall clock), within the 20 ms that the
+#                                  recording's clock may be early; prints its delay in ms.
 
 device_shown() {
     local window
@@ -80,5 +81,5 @@ burst_matches() {
     expected=$(cue_duration_ms "$2")
     delay=$((ZS_RECORD_T0_MS + start - $3))
     echo "$delay"
-    ((duration >= expected - 15 && duration <= expected + 15 && delay >= 0))
+    ((duration >= expected - 15 && duration <= expected + 15 && delay >= -20))
 }
