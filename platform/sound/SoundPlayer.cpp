@@ -18,6 +18,16 @@ namespace {
 // for; playback starts once this much is there.
 constexpr pa_usec_t targetLengthUs = 20 * PA_USEC_PER_MSEC;
 
+// A paused stream goes after this long without a clip: while it is there, the server holds its output's latency
+// as low as the stream asked for, for every other stream too.
+constexpr pa_usec_t keptStreamUs = 10 * PA_USEC_PER_SEC;
+
+timeval inFuture(pa_usec_t delay)
+{
+    timeval at {};
+    return *pa_timeval_add(pa_gettimeofday(&at), delay);
+}
+
 pa_sample_spec specOf(const PcmClip& clip)
 {
     return {PA_SAMPLE_S16NE, std::uint32_t(clip.sampleRate), std::uint8_t(clip.channels)};
@@ -189,6 +199,7 @@ void SoundPlayer::start()
 {
     PcmClip clip = std::move(*waiting);
     waiting.reset();
+    keep(false);
     const pa_sample_spec spec = specOf(clip);
     if (stream && !pa_sample_spec_equal(pa_stream_get_sample_spec(stream), &spec))
         endStream();
@@ -269,8 +280,8 @@ void SoundPlayer::timingKnown(pa_stream* stream, int success, void* data)
         return;
     }
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(player->loop);
-    timeval at {};
-    player->tail = api->time_new(api, pa_timeval_add(pa_gettimeofday(&at), latency), &SoundPlayer::tailPlayed, data);
+    const timeval at = inFuture(latency);
+    player->tail = api->time_new(api, &at, &SoundPlayer::tailPlayed, data);
 }
 
 void SoundPlayer::tailPlayed(pa_mainloop_api*, pa_time_event*, const timeval*, void* data)
@@ -296,6 +307,23 @@ void SoundPlayer::pause()
     if (pa_stream_is_corked(stream) == 0)
         if (pa_operation* operation = pa_stream_cork(stream, 1, nullptr, nullptr))
             pa_operation_unref(operation);
+    keep(true);
+}
+
+void SoundPlayer::keep(bool paused)
+{
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+    if (kept)
+        api->time_free(std::exchange(kept, nullptr));
+    if (paused) {
+        const timeval at = inFuture(keptStreamUs);
+        kept = api->time_new(api, &at, &SoundPlayer::keptLongEnough, this);
+    }
+}
+
+void SoundPlayer::keptLongEnough(pa_mainloop_api*, pa_time_event*, const timeval*, void* player)
+{
+    static_cast<SoundPlayer*>(player)->endStream();
 }
 
 // The end of a clip that was cut off is of no more interest.
@@ -314,6 +342,7 @@ void SoundPlayer::forgetEnd()
 void SoundPlayer::endStream()
 {
     forgetEnd();
+    keep(false);
     unsent.reset();
     if (!stream)
         return;

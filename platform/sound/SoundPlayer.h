@@ -16,7 +16,8 @@ namespace platform {
 // nor for the player's thread. Starting a clip cuts off the one still playing; a clip that plays to its end
 // is heard whole. The server connection is made at the first clip, and made again at the next one after the
 // server went away; a clip asked for while connecting plays once connected, unless a newer one replaced it.
-// The stream stays, paused, between clips of one sample format, so that the next clip needs no new one.
+// The stream stays, paused, for a while after a clip, so that the next clip of its sample format needs no
+// new one.
 // Every failure is silent.
 class SoundPlayer {
 public:
@@ -44,6 +45,7 @@ private:
     static void drained(pa_stream* stream, int success, void* player);
     static void timingKnown(pa_stream* stream, int success, void* player);
     static void tailPlayed(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* player);
+    static void keptLongEnough(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* player);
 
     void takeRequest();
     void connect();
@@ -53,6 +55,7 @@ private:
     void silence();
     void pause();
     void forgetEnd();
+    void keep(bool paused);
     void endStream();
 
     pa_threaded_mainloop* loop = nullptr;
@@ -64,6 +67,8 @@ private:
     pa_operation* draining = nullptr;
     pa_operation* timing = nullptr;
     pa_time_event* tail = nullptr;
+    // The time a paused stream has left.
+    pa_time_event* kept = nullptr;
     std::optional<PcmClip> waiting;
     // The clip for a stream still being made.
     std::optional<PcmClip> unsent;
