@@ -175,8 +175,8 @@ record "cpu_60s_shown_idle ${cpu[quiet.device]} ${cpu[quiet.idle]} ms 1.10"
 record "cpu_60s_shown_oneko ${cpu[oneko.device]} ${cpu[oneko.idle]} ms 1.10"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
-# key_cue playing the same beep file on a stream connected beforehand; ten presses of each by turns.
-zs_log "cue latency: 10 beeps of the device and of a pre-connected stream, by turns"
+# key_cue playing the same beep file on a stream connected beforehand; twenty presses of each by turns.
+zs_log "cue latency: 20 beeps of the device and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
 zs_wait_for 10 eval '[[ -s $ZS_DIR/key_cue.out ]]' || zs_fail "key_cue did not start: $(< "$ZS_DIR/key_cue.err")"
@@ -185,7 +185,7 @@ targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
 zs_wait_for 10 eval '[[ -s $ZS_DIR/onsets.out ]]' || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
-for ((press = 0; press < 10; press++)); do
+for ((press = 0; press < 20; press++)); do
     for kind in ours limit; do
         xdotool windowactivate --sync "${targets[$kind]}"
         sleep 0.3
@@ -202,7 +202,7 @@ awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
             if (onset[i] >= $2 * 1000) { if (onset[i] < $2 * 1000 + 300) print onset[i] - $2 * 1000 > ("'"$ZS_DIR"'/delay." $1); break }
     }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
 for kind in ours limit; do
-    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 10 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
+    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 20 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
 record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.2"
 zs_stop_all
@@ -223,8 +223,10 @@ echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, one
     "minimal_tray_sound (the minimal program that has played a tone through libpulse) ${rss[minimal_sound]}:" \
     "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
     "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
-echo "reference, cue latency (ms, each press): ours $(sort -n "$ZS_DIR/delay.ours" | tr '\n' ' ')," \
-    "limit $(sort -n "$ZS_DIR/delay.limit" | tr '\n' ' ')"
+each_press() {
+    sort -g "$1" | awk '{ printf "%s%.1f", NR > 1 ? " " : "", $1 }'
+}
+echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"
