@@ -224,7 +224,7 @@ echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, one
     "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
     "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
 each_press() {
-    sort -g "$1" | awk '{ printf "%s%.1f", NR > 1 ? " " : "", $1 }'
+    sort -g "$1" | awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $1 }'
 }
 echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
