@@ -179,12 +179,15 @@ record "cpu_60s_shown_oneko ${cpu[oneko.device]} ${cpu[oneko.idle]} ms 1.10"
 zs_log "cue latency: 20 beeps of the device and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
-zs_wait_for 10 eval '[[ -s $ZS_DIR/key_cue.out ]]' || zs_fail "key_cue did not start: $(< "$ZS_DIR/key_cue.err")"
+written() {
+    [[ -s $1 ]]
+}
+zs_wait_for 10 written "$ZS_DIR/key_cue.out" || zs_fail "key_cue did not start: $(< "$ZS_DIR/key_cue.err")"
 declare -A targets
 targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
-zs_wait_for 10 eval '[[ -s $ZS_DIR/onsets.out ]]' || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
+zs_wait_for 10 written "$ZS_DIR/onsets.out" || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
 for ((press = 0; press < 20; press++)); do
     for kind in ours limit; do
         xdotool windowactivate --sync "${targets[$kind]}"

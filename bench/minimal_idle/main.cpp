@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -59,7 +59,7 @@ protected:
     }
 
 private:
-    const std::array<QImage, 2> frames {character(Qt::yellow), character(Qt::darkYellow)};
+    const std::array<QImage, 2> frames{character(Qt::yellow), character(Qt::darkYellow)};
     int frame = 0;
 };
 
@@ -68,7 +68,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const std::array<QIcon, 2> icons {icon(Qt::yellow), icon(Qt::darkYellow)};
+    const std::array<QIcon, 2> icons{icon(Qt::yellow), icon(Qt::darkYellow)};
     IdleWindow window;
     window.setWindowIcon(icons[0]);
     QSystemTrayIcon tray(icons[0]);

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: key_cue FILE\n");
         return 2;
     }
-    SF_INFO info {};
+    SF_INFO info{};
     SNDFILE* file = sf_open(argv[1], SFM_READ, &info);
     if (!file) {
         std::fprintf(stderr, "key_cue: cannot read %s\n", argv[1]);
@@ -30,10 +30,10 @@ int main(int argc, char** argv)
     samples.resize(std::size_t(sf_readf_short(file, samples.data(), info.frames) * info.channels));
     sf_close(file);
 
-    const pa_sample_spec spec {PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
+    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
     const pa_buffer_attr buffer = platform::SoundPlayer::bufferOf(spec);
-    pa_simple* stream = pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr,
-                                      &buffer, nullptr);
+    pa_simple* stream =
+        pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr, &buffer, nullptr);
     if (!stream) {
         std::fprintf(stderr, "key_cue: no sound server\n");
         return 1;
@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     const xcb_window_t window = xcb_generate_id(connection);
     const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 60, 60, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                      values);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     std::printf("0x%x\n", window);

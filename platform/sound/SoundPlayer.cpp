@@ -24,7 +24,7 @@ constexpr pa_usec_t keptStreamUs = 10 * PA_USEC_PER_SEC;
 
 timeval inFuture(pa_usec_t delay)
 {
-    timeval at {};
+    timeval at{};
     return *pa_timeval_add(pa_gettimeofday(&at), delay);
 }
 
@@ -248,7 +248,8 @@ void SoundPlayer::send()
 {
     const PcmClip clip = std::move(*unsent);
     unsent.reset();
-    if (pa_stream_write(stream, clip.samples.constData(), size_t(clip.samples.size()), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+    if (pa_stream_write(stream, clip.samples.constData(), size_t(clip.samples.size()), nullptr, 0, PA_SEEK_RELATIVE)
+        < 0) {
         endStream();
         return;
     }

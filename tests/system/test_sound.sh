@@ -52,8 +52,9 @@ beep_cue 250 0.25
 record_presses 0 1
 ((${#BURSTS[@]} == 1)) || zs_fail "one beep from the replaced file was heard as ${#BURSTS[@]} bursts: ${BURSTS[*]}"
 read -r _ duration peak <<< "${BURSTS[0]}"
-within "$duration" 250 15 && within "$peak" 8192 300 ||
+if ! within "$duration" 250 15 || ! within "$peak" 8192 300; then
     zs_fail "the beep did not sound as the replaced file (250 ms at peak 8192): ${BURSTS[*]}"
+fi
 zs_log "replaced: ${BURSTS[*]}"
 
 kill -KILL "${ZS_PID[pulseaudio]}"

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     for (long i = 0; i < tone; ++i)
         samples[std::size_t(silence + i)] = level * std::sin(2 * std::numbers::pi * 1000 * double(i) / sampleRate);
 
-    SF_INFO info {};
+    SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
