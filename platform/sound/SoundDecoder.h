@@ -21,7 +21,7 @@ struct WavFormat {
 };
 
 // What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
-// this, and Qt's audio output divides by zero when fed a rate below 50 Hz.
+// this.
 inline constexpr int lowestSampleRate = 1000;
 inline constexpr int highestSampleRate = 384000;
 inline constexpr int mostChannels = 32;
