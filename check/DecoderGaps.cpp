@@ -2,19 +2,6 @@
 
 #include "platform/sound/SoundDecoder.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-
-QString NotARegularFile(const QString& path)
-{
-    // A missing file or a folder is the readers' to report.
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
-        return {};
-    return QStringLiteral("Not a regular file (a FIFO, a device or a socket)");
-}
-
 QString UnplayableFormat(const platform::SoundFormat& format)
 {
     if (platform::isPlayable({format.sampleRate, format.channels}))

@@ -35,9 +35,6 @@ QStringList cueProblems(const QString& path)
 
 QStringList problemsOf(const SkinFile& file, const QString& path)
 {
-    const QString irregular = NotARegularFile(path);
-    if (!irregular.isEmpty())
-        return {irregular};
     return file.kind == SkinFile::Cue ? cueProblems(path) : pictureProblems(file, path);
 }
 

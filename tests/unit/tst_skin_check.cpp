@@ -165,7 +165,7 @@ void SkinCheckTest::reportsEveryFault_data()
         << QList<Expected>{{"buttons/black0.gif", "A folder stands where the file should be"}};
     QTest::newRow("FIFO for a picture")
         << QList<Fault>{replacedBy("images/screen.gif", [](const QByteArray& path) { return ::mkfifo(path, 0644) == 0; })}
-        << QList<Expected>{{"images/screen.gif", "Not a regular file"}};
+        << QList<Expected>{{"images/screen.gif", "A FIFO or a device stands where the file should be"}};
     QTest::newRow("not a picture") << QList<Fault>{written("images/icon7.gif", notAPicture)}
                                    << QList<Expected>{{"images/icon7.gif", "The file is not a GIF or ICO picture"}};
     QTest::newRow("picture of the wrong size")
