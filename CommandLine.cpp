@@ -18,11 +18,28 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true}, {"qwindowicon", true},
-    {"icon", true}, {"session", true}, {"reverse", false}, {"testability", false}, {"qmljsdebugger", true},
-    {"style", true}, {"stylesheet", true}, {"widgetcount", false}, {"display", true}, {"name", true},
-    {"visual", true}, {"nograb", false}, {"dograb", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 void addQtOptions(QCommandLineParser& parser)
@@ -39,9 +56,10 @@ void addQtOptions(QCommandLineParser& parser)
 // The program's own options, in the order of its help.
 struct ProgramOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
-    QCommandLineOption version{
-        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information.")};
-    QCommandLineOption check{QStringLiteral("check"),
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
+    QCommandLineOption check{
+        QStringLiteral("check"),
         QStringLiteral("Checks the pictures and sounds in the asset folders of DIR, without a display: one line per "
                        "problem, then a summary. Exit status 0 when all is well, 1 otherwise.")};
 };
@@ -52,7 +70,8 @@ void describe(QCommandLineParser& parser, const ProgramOptions& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("An egg-shaped virtual pet that lives in the tray."));
     parser.addOptions({options.help, options.version, options.check});
-    parser.addPositionalArgument(QStringLiteral("DIR"),
+    parser.addPositionalArgument(
+        QStringLiteral("DIR"),
         QStringLiteral("With --check: the folder that holds the asset folders; the program's own by default."),
         QStringLiteral("[--check [DIR]]"));
     addQtOptions(parser);

@@ -76,8 +76,8 @@ void Form2::CentreWindow()
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !centredInFrame &&
-        frameGeometry().size() != size()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !centredInFrame
+        && frameGeometry().size() != size()) {
         centredInFrame = true;
         CentreWindow();
     }

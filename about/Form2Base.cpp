@@ -68,8 +68,9 @@ void setForeground(QWidget& widget, QPalette::ColorRole role, AboutColor color)
 } // namespace
 
 Form2Base::Form2Base()
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
+    : QDialog(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     // Later siblings lie above earlier ones, so the controls go in from the bottom of the stack up.
     for (auto design = Form2Controls.rbegin(); design != Form2Controls.rend(); ++design)

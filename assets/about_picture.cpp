@@ -70,6 +70,7 @@ void devices(QImage& image)
 
 void creatures(QImage& image)
 {
+    // clang-format off
     const QImage chick = raster::fromRows(
         {"....####....",
          "...#yyyy#...",
@@ -98,6 +99,7 @@ void creatures(QImage& image)
          ".#.##..##.#."},
         {{'#', qRgb(30, 80, 40)}, {'g', qRgb(110, 200, 110)}, {'w', qRgb(255, 255, 255)},
          {'k', qRgb(0, 0, 0)}});
+    // clang-format on
     raster::drawOver(image, chick, QPoint(14, 116));
     raster::drawOver(image, blob, QPoint(86, 116));
     raster::drawOver(image, blob.mirrored(true, false), QPoint(87, 24));

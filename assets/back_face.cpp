@@ -1,8 +1,8 @@
 #include "faces.h"
 
+#include "casing_paint.h"
 #include "layout.h"
 #include "raster.h"
-#include "casing_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +107,8 @@ QImage backFace(const ShellScheme& scheme)
             if (grille(x, y))
                 return raster::shade(colour, 0.3);
             if (kLabel.contains(x, y)) {
-                const bool edge = x == kLabel.left() || x == kLabel.right() || y == kLabel.top() ||
-                                  y == kLabel.bottom();
+                const bool edge =
+                    x == kLabel.left() || x == kLabel.right() || y == kLabel.top() || y == kLabel.bottom();
                 return edge ? raster::shade(scheme.plate, 0.6) : scheme.plate;
             }
             return casing_paint::body(colour, x, y, true);

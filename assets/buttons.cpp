@@ -11,8 +11,7 @@ QImage roundButton(QSize size, QRgb body, bool pressed)
     const double lightX = pressed ? radius * 0.95 : radius * 0.7;
     const double lightY = pressed ? radius * 0.95 : radius * 0.65;
     raster::paintWhere(
-        image,
-        [&](int x, int y) { return std::hypot(x + 0.5 - radius, y + 0.5 - radius) < radius; },
+        image, [&](int x, int y) { return std::hypot(x + 0.5 - radius, y + 0.5 - radius) < radius; },
         [&](int x, int y) {
             const double dx = x + 0.5 - radius, dy = y + 0.5 - radius;
             const double r = std::hypot(dx, dy);

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kBumperTop = 166;
 
-double stepped(double value, double step)
-{
-    return std::round(value / step) * step;
-}
+double stepped(double value, double step) { return std::round(value / step) * step; }
 
 bool inRing(int x, int y)
 {
@@ -34,8 +31,8 @@ bool nextToHole(int x, int y)
 
 QRgb ring(int x, int y)
 {
-    if (nextToHole(x, y) || !outline::inEllipse(x, y - 1, RingLoop) || !outline::inEllipse(x - 1, y, RingLoop) ||
-        !outline::inEllipse(x + 1, y, RingLoop))
+    if (nextToHole(x, y) || !outline::inEllipse(x, y - 1, RingLoop) || !outline::inEllipse(x - 1, y, RingLoop)
+        || !outline::inEllipse(x + 1, y, RingLoop))
         return qRgb(70, 72, 84);
     // Light falls on the ring's upper left and its inner lower edge.
     const double f = (y < RingHole.top ? 1.25 : 0.95) - (x - outline::kCentreX) / 40.0;
@@ -80,8 +77,8 @@ bool covered(int x, int y)
 
 bool onRim(int x, int y)
 {
-    return !outline::inWindow(x, y) || !outline::inWindow(x - 1, y) || !outline::inWindow(x + 1, y) ||
-           !outline::inWindow(x, y - 1) || (y < layout::kWindowHeight - 1 && !outline::inWindow(x, y + 1));
+    return !outline::inWindow(x, y) || !outline::inWindow(x - 1, y) || !outline::inWindow(x + 1, y)
+        || !outline::inWindow(x, y - 1) || (y < layout::kWindowHeight - 1 && !outline::inWindow(x, y + 1));
 }
 
 QRgb body(QRgb colour, int x, int y, bool mirrored)

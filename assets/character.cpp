@@ -26,8 +26,8 @@ struct Egg {
     }
     bool onEdge(int x, int y) const
     {
-        return contains(x, y) &&
-               (!contains(x - 1, y) || !contains(x + 1, y) || !contains(x, y - 1) || !contains(x, y + 1));
+        return contains(x, y)
+            && (!contains(x - 1, y) || !contains(x + 1, y) || !contains(x, y - 1) || !contains(x, y + 1));
     }
     // Spots at fixed places relative to the egg's size.
     bool spot(int x, int y) const

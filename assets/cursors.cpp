@@ -20,6 +20,7 @@ QImage onCursorSheet(const QImage& drawing)
 
 QImage handCursor()
 {
+    // clang-format off
     return onCursorSheet(raster::fromRows(
         {"...XX..........",
          "..XooX.........",
@@ -45,6 +46,7 @@ QImage handCursor()
          "....XoooooooX..",
          "....XXXXXXXXX.."},
         {{'X', kBlack}, {'o', kWhite}}));
+    // clang-format on
 }
 
 QImage penCursor()

@@ -16,11 +16,12 @@ struct Sketch {
     double scale;
     double left;
 
-    explicit Sketch(int height) : scale(height / double(outline::kDeviceHeight)), left(EggTop.left - 0.5 / scale) {}
-    QPointF toWindow(int x, int y) const
+    explicit Sketch(int height)
+        : scale(height / double(outline::kDeviceHeight))
+        , left(EggTop.left - 0.5 / scale)
     {
-        return {left + (x + 0.5) / scale, outline::kDeviceTop + (y + 0.5) / scale};
     }
+    QPointF toWindow(int x, int y) const { return {left + (x + 0.5) / scale, outline::kDeviceTop + (y + 0.5) / scale}; }
     bool inShell(int x, int y) const
     {
         const QPointF w = toWindow(x, y);
@@ -38,8 +39,8 @@ QImage deviceSketch(int height, QRgb shell, QRgb frame, QRgb buttons)
     raster::paintWhere(
         image, [&](int x, int y) { return sketch.inShell(x, y); },
         [&](int x, int y) {
-            if (!sketch.inShell(x - 1, y) || !sketch.inShell(x + 1, y) || !sketch.inShell(x, y - 1) ||
-                !sketch.inShell(x, y + 1))
+            if (!sketch.inShell(x - 1, y) || !sketch.inShell(x + 1, y) || !sketch.inShell(x, y - 1)
+                || !sketch.inShell(x, y + 1))
                 return raster::shade(shell, 0.4);
             const QPointF w = sketch.toWindow(x, y);
             if (screen.contains(w))
@@ -72,10 +73,7 @@ QImage drawnIcon(int size)
 
 } // namespace
 
-QImage designIcon()
-{
-    return drawnIcon(kDesignSize);
-}
+QImage designIcon() { return drawnIcon(kDesignSize); }
 
 QImage designIconAt(int size)
 {

@@ -1,9 +1,9 @@
 #include "faces.h"
 
+#include "casing_paint.h"
 #include "layout.h"
 #include "outline.h"
 #include "raster.h"
-#include "casing_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +17,7 @@ constexpr int kPlateInset = 3;
 
 // Where a two-colour shell changes from its upper to its lower colour: a curve that
 // rises towards the sides, just below the face plate.
-int splitRow(int x)
-{
-    return 127 - int((x - outline::kCentreX) * (x - outline::kCentreX) / 260.0);
-}
+int splitRow(int x) { return 127 - int((x - outline::kCentreX) * (x - outline::kCentreX) / 260.0); }
 
 bool inRoundRect(int x, int y, QRect box, double radius)
 {
@@ -35,8 +32,8 @@ bool inRoundRect(int x, int y, QRect box, double radius)
 bool inPlate(int x, int y)
 {
     return outline::inEllipse(x, y, EggTop.left + kPlateInset, EggTop.top + kPlateInset, EggTop.right - kPlateInset,
-                              EggTop.bottom - kPlateInset) &&
-           inRoundRect(x, y, QRect(QPoint(22, 38), QPoint(125, kPlateBottom)), 10.0);
+                              EggTop.bottom - kPlateInset)
+        && inRoundRect(x, y, QRect(QPoint(22, 38), QPoint(125, kPlateBottom)), 10.0);
 }
 
 bool plateEdge(int x, int y)

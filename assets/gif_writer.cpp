@@ -65,8 +65,8 @@ void writeGif(const std::filesystem::path& path, const QImage& image, GifOptions
     for (size_t i = 0; i < indexed.colours.size(); ++i)
         table[i] = {GifByteType(qRed(indexed.colours[i])), GifByteType(qGreen(indexed.colours[i])),
                     GifByteType(qBlue(indexed.colours[i]))};
-    std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> map(
-        GifMakeMapObject(size, table.data()), &GifFreeMapObject);
+    std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> map(GifMakeMapObject(size, table.data()),
+                                                                     &GifFreeMapObject);
 
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> file(EGifOpenFileName(path.c_str(), false, &error));

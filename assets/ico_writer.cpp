@@ -27,10 +27,7 @@ public:
     std::string data;
 };
 
-int rowBytes(int width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
+int rowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // A BITMAPINFOHEADER of double height, the palette, the colour rows and the AND mask rows,
 // both bottom row first.
@@ -63,7 +60,8 @@ Bytes bitmap(const IndexedImage& image, int bitsPerPixel)
             std::vector<unsigned char> row(bytesPerRow, 0);
             for (int x = 0; x < image.width; ++x) {
                 const int bit = x * bits;
-                row[bit / 8] |= static_cast<unsigned char>(valueAt(size_t(y) * image.width + x) << (8 - bits - bit % 8));
+                row[bit / 8] |=
+                    static_cast<unsigned char>(valueAt(size_t(y) * image.width + x) << (8 - bits - bit % 8));
             }
             for (unsigned char byte : row)
                 out.u8(byte);

@@ -14,6 +14,7 @@ using Rows = std::initializer_list<std::string_view>;
 
 // Meal, light, game, medicine, toilet, status, discipline; then attention. Icon 6's last
 // two rows lie under the front's frame, so it keeps them empty.
+// clang-format off
 const std::array<Rows, 8> kIconRows{{
     {"...........",
      ".#.#.#...#.",
@@ -117,6 +118,7 @@ const std::array<Rows, 8> kIconRows{{
      ".#...........#.",
      "###############"},
 }};
+// clang-format on
 
 } // namespace
 

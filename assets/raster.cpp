@@ -87,8 +87,7 @@ void drawOver(QImage& target, const QImage& source, QPoint at)
         }
 }
 
-QImage fromRows(std::initializer_list<std::string_view> rows,
-                std::initializer_list<std::pair<char, QRgb>> key)
+QImage fromRows(std::initializer_list<std::string_view> rows, std::initializer_list<std::pair<char, QRgb>> key)
 {
     int width = 0;
     for (auto row : rows)

@@ -36,8 +36,7 @@ void paintWhere(QImage& image, Pass pass, Paint paint)
 
 // Builds a picture from rows of characters, each character looked up in the key;
 // characters that are not in the key are clear.
-QImage fromRows(std::initializer_list<std::string_view> rows,
-                std::initializer_list<std::pair<char, QRgb>> key);
+QImage fromRows(std::initializer_list<std::string_view> rows, std::initializer_list<std::pair<char, QRgb>> key);
 
 // Writes text in the 5 x 7 pixel font, each font pixel scale x scale, one column between letters.
 void text(QImage& image, QPoint at, std::string_view letters, QRgb colour, int scale = 1);

@@ -6,9 +6,9 @@
 // The colours of the six shells, by the colour names of the front and back pictures.
 struct ShellScheme {
     const char* name;
-    QRgb upper;    // the shell above the buttons
-    QRgb lower;    // the shell from the buttons down
-    QRgb plate;    // the face plate round the LCD
+    QRgb upper; // the shell above the buttons
+    QRgb lower; // the shell from the buttons down
+    QRgb plate; // the face plate round the LCD
     QRgb lettering;
 };
 

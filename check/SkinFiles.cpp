@@ -5,7 +5,6 @@
 #include "face/ControlTable.h"
 #include "platform/Twips.h"
 
-
 #include <algorithm>
 #include <cstring>
 

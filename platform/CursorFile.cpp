@@ -45,7 +45,8 @@ QCursor LoadCursorFile(const QString& path)
     auto isWhite = [&](int index) {
         const qsizetype entry = palette + index * 4;
         return static_cast<unsigned char>(bytes[entry]) + static_cast<unsigned char>(bytes[entry + 1])
-            + static_cast<unsigned char>(bytes[entry + 2]) > 3 * 127;
+            + static_cast<unsigned char>(bytes[entry + 2])
+            > 3 * 127;
     };
 
     // Rows are stored bottom up. A set AND bit keeps the screen (or inverts it under a white

@@ -219,10 +219,7 @@ Pointer relativeTo(const PictureControl& control, QPointF position)
 // The pointer relative to the window, from its place on the screen and the window's place as left() and top()
 // report it. The window system measures the event's own relative place from where the window was when the
 // event arose, which lags behind the moves of a drag.
-QPointF Form::pointer(const QMouseEvent* event) const
-{
-    return event->globalPosition() - QPointF(native->pos());
-}
+QPointF Form::pointer(const QMouseEvent* event) const { return event->globalPosition() - QPointF(native->pos()); }
 
 void Form::pressed(QMouseEvent* event)
 {

@@ -54,7 +54,9 @@ bool readRows(GifFileType* gif, std::vector<GifPixelType>& pixels)
 {
     const GifImageDesc& place = gif->Image;
     pixels.resize(static_cast<size_t>(place.Width) * place.Height);
-    auto row = [&](int y) { return DGifGetLine(gif, pixels.data() + static_cast<size_t>(y) * place.Width, place.Width); };
+    auto row = [&](int y) {
+        return DGifGetLine(gif, pixels.data() + static_cast<size_t>(y) * place.Width, place.Width);
+    };
     if (!place.Interlace) {
         for (int y = 0; y < place.Height; ++y)
             if (row(y) != GIF_OK)

@@ -63,7 +63,7 @@ QString readFile(const QString& path, QByteArray& bytes)
         return qt_error_string(errno);
     }
     const FdCloser closer{fd};
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0)
         return qt_error_string(errno);
     if (S_ISDIR(info.st_mode))

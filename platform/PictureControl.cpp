@@ -57,7 +57,8 @@ void PictureControl::setCursor(const QCursor& cursor)
 
 QRect PictureControl::pixelRect() const
 {
-    return QRect(twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth), twipsToPixels(sizeHeight));
+    return QRect(twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth),
+                 twipsToPixels(sizeHeight));
 }
 
 // A hidden control shows nothing, so what it holds or where it lies needs no repaint.

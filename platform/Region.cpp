@@ -62,16 +62,16 @@ QRegion ellipseRegion(int left, int top, int right, int bottom)
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     const HRGN handle = store(ellipseRegion(left, top, right, bottom));
-    Journal::write([&] {
-        return QStringLiteral("CreateEllipticRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle);
-    });
+    Journal::write(
+        [&] { return QStringLiteral("CreateEllipticRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
     return handle;
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
     const HRGN handle = store(QRegion(left, top, right - left, bottom - top));
-    Journal::write([&] { return QStringLiteral("CreateRectRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
+    Journal::write(
+        [&] { return QStringLiteral("CreateRectRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
     return handle;
 }
 

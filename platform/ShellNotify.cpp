@@ -88,8 +88,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (passing || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-                        && type != QEvent::MouseButtonRelease)
+        if (passing
+            || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+                && type != QEvent::MouseButtonRelease)
             || !watched->inherits("QSystemTrayIconSys"))
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -97,9 +98,8 @@ protected:
             return false;
         if (type != QEvent::MouseButtonRelease)
             return true;
-        QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->scenePosition(),
-                          mouse->globalPosition(), mouse->button(), mouse->buttons() | mouse->button(),
-                          mouse->modifiers());
+        QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+                          mouse->button(), mouse->buttons() | mouse->button(), mouse->modifiers());
         passing = true;
         QCoreApplication::sendEvent(watched, &press);
         passing = false;
@@ -163,7 +163,8 @@ void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
         return;
     const std::uint32_t callbackMessage = *tray->callbackMessage;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [key, callbackMessage, mouseMessage] {
+        QCoreApplication::instance(),
+        [key, callbackMessage, mouseMessage] {
             if (findIcon(key))
                 deliver(key.first, callbackMessage, mouseMessage);
         },

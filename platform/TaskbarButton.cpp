@@ -32,7 +32,7 @@ void HideTaskbarButton(QWidget& window)
         return;
     const xcb_window_t id = static_cast<xcb_window_t>(window.windowHandle()->winId());
     const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        1, &skip);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
+                        &skip);
     xcb_flush(connection);
 }

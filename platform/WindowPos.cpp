@@ -10,8 +10,16 @@ namespace platform {
 
 void SetWindowPos(Handle hWnd, int insertAfter, int x, int y, int cx, int cy, unsigned flags)
 {
-    Journal::write([&] { return QStringLiteral("SetWindowPos %1 %2 %3 %4 %5 %6 %7")
-                       .arg(hWnd).arg(insertAfter).arg(x).arg(y).arg(cx).arg(cy).arg(flags); });
+    Journal::write([&] {
+        return QStringLiteral("SetWindowPos %1 %2 %3 %4 %5 %6 %7")
+            .arg(hWnd)
+            .arg(insertAfter)
+            .arg(x)
+            .arg(y)
+            .arg(cx)
+            .arg(cy)
+            .arg(flags);
+    });
     const Form* const form = Form::fromHandle(hWnd);
     if (!form || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST))
         return;

@@ -4,9 +4,8 @@ namespace {
 
 platform::HRGN createPart(const OutlinePart& part)
 {
-    return part.kind == OutlinePart::Ellipse
-        ? platform::CreateEllipticRgn(part.left, part.top, part.right, part.bottom)
-        : platform::CreateRectRgn(part.left, part.top, part.right, part.bottom);
+    return part.kind == OutlinePart::Ellipse ? platform::CreateEllipticRgn(part.left, part.top, part.right, part.bottom)
+                                             : platform::CreateRectRgn(part.left, part.top, part.right, part.bottom);
 }
 
 } // namespace

@@ -125,7 +125,10 @@ Skins skinsOf(const ColorScheme& scheme)
 
 } // namespace
 
-QStringList DeviceRig::schemeFiles(int number) { return fullPaths(SkinPictureFiles(skinsOf(ColorSchemes.at(number - 1)))); }
+QStringList DeviceRig::schemeFiles(int number)
+{
+    return fullPaths(SkinPictureFiles(skinsOf(ColorSchemes.at(number - 1))));
+}
 
 QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(skinsOf(DefaultScheme))); }
 

@@ -27,7 +27,8 @@ int main(int argc, char** argv)
         {"tick", [&] { rig.tick(); }},
         {"press", [&] { rig.pressAndRelease(); }},
         {"scheme", [&] { rig.changeScheme(turn++ % 2 == 0 ? 2 : 3); }},
-        {"scheme-decodes", [&] {
+        {"scheme-decodes",
+         [&] {
              for (const QString& file : schemeFiles[turn++ % 2])
                  DeviceRig::bareDecode(file);
          }},

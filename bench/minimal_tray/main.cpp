@@ -28,21 +28,26 @@ QIcon makeEggIcon()
     return QIcon(pixmap);
 }
 
-const char *activationName(QSystemTrayIcon::ActivationReason reason)
+const char* activationName(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
-    case QSystemTrayIcon::Context: return "Context";
-    case QSystemTrayIcon::DoubleClick: return "DoubleClick";
-    case QSystemTrayIcon::Trigger: return "Trigger";
-    case QSystemTrayIcon::MiddleClick: return "MiddleClick";
-    case QSystemTrayIcon::Unknown: break;
+    case QSystemTrayIcon::Context:
+        return "Context";
+    case QSystemTrayIcon::DoubleClick:
+        return "DoubleClick";
+    case QSystemTrayIcon::Trigger:
+        return "Trigger";
+    case QSystemTrayIcon::MiddleClick:
+        return "MiddleClick";
+    case QSystemTrayIcon::Unknown:
+        break;
     }
     return "Unknown";
 }
 
-}
+} // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();

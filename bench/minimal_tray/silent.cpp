@@ -1,3 +1,3 @@
 #include "bench/minimal_tray/WhenShown.h"
 
-void whenShown(QWidget*) {}
+void whenShown(QWidget*) { }

@@ -31,7 +31,7 @@ struct Tone {
 
 bool writeTone(const QString& path, const Tone& tone)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -41,7 +41,8 @@ bool writeTone(const QString& path, const Tone& tone)
     std::vector<double> samples(std::size_t(sampleRate) * tone.ms / 1000);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = tone.level * std::sin(2 * std::numbers::pi * tone.hz * double(i) / sampleRate);
-    const bool written = sf_write_double(file, samples.data(), sf_count_t(samples.size())) == sf_count_t(samples.size());
+    const bool written =
+        sf_write_double(file, samples.data(), sf_count_t(samples.size())) == sf_count_t(samples.size());
     return sf_close(file) == 0 && written;
 }
 
@@ -60,20 +61,11 @@ struct Step {
 // A full 600 ms cue; a 600 ms cue cut after 30 ms by a 200 ms one; ten 100 ms ticks; the tick
 // file replaced by a 300 ms one before the last cue.
 const Step steps[] = {
-    {500, "full", "long.wav"},
-    {2000, "cut-first", "long.wav"},
-    {2030, "cut-second", "short.wav"},
-    {3000, "tick", "tick.wav"},
-    {3400, "tick", "tick.wav"},
-    {3800, "tick", "tick.wav"},
-    {4200, "tick", "tick.wav"},
-    {4600, "tick", "tick.wav"},
-    {5000, "tick", "tick.wav"},
-    {5400, "tick", "tick.wav"},
-    {5800, "tick", "tick.wav"},
-    {6200, "tick", "tick.wav"},
-    {6600, "tick", "tick.wav"},
-    {7500, "replaced", "tick.wav"},
+    {500, "full", "long.wav"},  {2000, "cut-first", "long.wav"}, {2030, "cut-second", "short.wav"},
+    {3000, "tick", "tick.wav"}, {3400, "tick", "tick.wav"},      {3800, "tick", "tick.wav"},
+    {4200, "tick", "tick.wav"}, {4600, "tick", "tick.wav"},      {5000, "tick", "tick.wav"},
+    {5400, "tick", "tick.wav"}, {5800, "tick", "tick.wav"},      {6200, "tick", "tick.wav"},
+    {6600, "tick", "tick.wav"}, {7500, "replaced", "tick.wav"},
 };
 
 } // namespace
@@ -99,7 +91,8 @@ int main(int argc, char* argv[])
                 writeTone(folder.filePath("tick.wav"), {300, 660, 0.6});
             const QByteArray path = QFile::encodeName(folder.filePath(step.file));
             const long long at = wallMicroseconds();
-            const bool played = platform::sndPlaySoundA(path.constData(), platform::SND_ASYNC | platform::SND_NODEFAULT);
+            const bool played =
+                platform::sndPlaySoundA(path.constData(), platform::SND_ASYNC | platform::SND_NODEFAULT);
             std::printf("%lld %s %d %lld\n", at, step.label, played ? 1 : 0, wallMicroseconds() - at);
             std::fflush(stdout);
         });

@@ -44,8 +44,8 @@ bool ownedBy(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAt
 
 bool mapped(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply = owned(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply =
+        owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
@@ -107,8 +107,8 @@ int main(int argc, char** argv)
             break;
         }
         case XCB_MAP_NOTIFY:
-            embedded = icon != XCB_WINDOW_NONE
-                && reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window == icon;
+            embedded =
+                icon != XCB_WINDOW_NONE && reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window == icon;
             break;
         }
     }

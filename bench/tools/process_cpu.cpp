@@ -13,8 +13,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: process_cpu PID\n");
         return 2;
     }
-    clockid_t clock {};
-    timespec used {};
+    clockid_t clock{};
+    timespec used{};
     if (clock_getcpuclockid(std::atoi(argv[1]), &clock) != 0 || clock_gettime(clock, &used) != 0) {
         std::fprintf(stderr, "process_cpu: no CPU clock for process %s\n", argv[1]);
         return 1;

@@ -19,7 +19,7 @@ struct SndFileCloser {
 bool isRegularFile(const char* path)
 {
     // Opening a FIFO or a device could block the caller, so only plain files are read.
-    struct stat info {};
+    struct stat info { };
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -43,16 +43,13 @@ std::unique_ptr<SNDFILE, SndFileCloser> openWav(const char* path, SF_INFO& info)
 // About 25 minutes of stereo sound at 44.1 kHz, held as 16-bit samples.
 constexpr sf_count_t maxSamples = sf_count_t(128) * 1024 * 1024;
 
-qint16 toInt16(float sample)
-{
-    return qint16(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
-}
+qint16 toInt16(float sample) { return qint16(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L)); }
 
 } // namespace
 
 std::optional<WavFormat> readWavFormat(const char* path)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     if (!openWav(path, info))
         return std::nullopt;
     return WavFormat{info.samplerate, info.channels};
@@ -60,7 +57,7 @@ std::optional<WavFormat> readWavFormat(const char* path)
 
 std::optional<PcmClip> decodeWav(const char* path)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     const std::unique_ptr<SNDFILE, SndFileCloser> file = openWav(path, info);
     if (!file || !isPlayable({info.samplerate, info.channels}))
         return std::nullopt;

@@ -46,8 +46,8 @@ public:
         if (!folder.isValid())
             throw std::runtime_error("no temporary folder");
         // A test that asked for the offscreen screen of offscreen-1024x768.json places windows on it.
-        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("offscreen-1024x768.json")) &&
-            QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1024, 768))
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("offscreen-1024x768.json"))
+            && QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1024, 768))
             throw std::runtime_error("the offscreen screen is not the configured 1024 x 768 one");
         if (!copyProgramAssets(folder.path()))
             throw std::runtime_error("the asset folders could not be copied");
@@ -99,7 +99,9 @@ public:
         QStringList names;
         for (const QString& entry : entries(from))
             if (entry.startsWith(QLatin1String("LoadPicture ")) || entry.startsWith(QLatin1String("sndPlaySoundA ")))
-                names << entry.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+                names << entry.section(QLatin1Char(' '), 1, 1)
+                             .section(QLatin1Char('/'), -1)
+                             .section(QLatin1Char('.'), 0, 0);
         return names.join(QLatin1Char(' '));
     }
 

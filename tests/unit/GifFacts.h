@@ -14,8 +14,8 @@ struct GifFacts {
     bool localColors = false; // some image has a colour table of its own
     bool interlaced = false;  // the last image is interlaced
     bool transparency = false;
-    QSize imageSize;          // of the last image
-    bool trailer = false;     // every block was known and the trailer ends the file
+    QSize imageSize;      // of the last image
+    bool trailer = false; // every block was known and the trailer ends the file
 };
 
 namespace gif_facts_detail {

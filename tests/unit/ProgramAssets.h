@@ -20,7 +20,8 @@ inline bool copyProgramAssets(const QString& to)
     for (const QString& asset : AssetFiles::all()) {
         const QString relative = assetRelative(asset);
         const QString copy = to + QLatin1Char('/') + relative;
-        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + relative, copy))
+        if (!QDir().mkpath(QFileInfo(copy).path())
+            || !QFile::copy(QStringLiteral(ZORPLET_PROGRAM_DIR "/") + relative, copy))
             return false;
     }
     return true;

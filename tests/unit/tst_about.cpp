@@ -107,8 +107,8 @@ void AboutTest::controls_data()
     QTest::newRow("Label2") << "Label2" << QRect(113, 69, 254, 21) << black << "Written by the Zorplet 2 team";
     QTest::newRow("Label1") << "Label1" << QRect(113, 37, 254, 21) << black
                             << "For Microsoft Windows 95 or later, or Windows NT";
-    QTest::newRow("lblDescription(0)") << "lblDescription(0)" << QRect(3, 157, 266, 20)
-                                       << paletteColor(QPalette::Dark) << notice;
+    QTest::newRow("lblDescription(0)") << "lblDescription(0)" << QRect(3, 157, 266, 20) << paletteColor(QPalette::Dark)
+                                       << notice;
     QTest::newRow("lblTitle") << "lblTitle" << QRect(113, 3, 254, 17) << black << "Zorplet 2 Simulator (Beta Test)";
 }
 
@@ -142,8 +142,9 @@ void AboutTest::labelsTakeTheDefaults()
 {
     DeviceFixture fixture;
     Form2& about = openAbout(fixture.start());
-    const QList<QLabel*> labels{&about.lblTitle, &about.Label4, &about.Label1, &about.Label2,
-                                &about.Label3,   &about.lblDescription(0), &about.lblDescription(1)};
+    const QList<QLabel*> labels{&about.lblTitle,         &about.Label4, &about.Label1,
+                                &about.Label2,           &about.Label3, &about.lblDescription(0),
+                                &about.lblDescription(1)};
     for (QLabel* label : labels) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         // The dialog's own font, at most set a little smaller so that the whole line shows.
@@ -189,8 +190,9 @@ void AboutTest::stacking()
     for (QObject* child : about.children())
         if (child->isWidgetType())
             bottomToTop << child->objectName();
-    QCOMPARE(bottomToTop, (QStringList{"lblTitle", "lblDescription(0)", "Label1", "Label2", "Label3", "Line1", "Line2",
-                                       "Label4", "lblDescription(1)", "cmdOK", "Picture1"}));
+    QCOMPARE(bottomToTop,
+             (QStringList{"lblTitle", "lblDescription(0)", "Label1", "Label2", "Label3", "Line1", "Line2", "Label4",
+                          "lblDescription(1)", "cmdOK", "Picture1"}));
     // Where the two notices overlap, the white one lies on top.
     QCOMPARE(about.childAt(10, 160), &about.lblDescription(1));
 }

@@ -25,11 +25,20 @@ void AssetPathTest::joinsByPlainConcatenation_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("full");
-    QTest::newRow("front") << "/opt/zorp" << "\\front\\red.gif" << "/opt/zorp/front/red.gif";
-    QTest::newRow("menu icon") << "/opt/zorp" << "\\images\\icon3.gif" << "/opt/zorp/images/icon3.gif";
-    QTest::newRow("case kept") << "/opt/zorp" << "\\Sounds\\Beep.WAV" << "/opt/zorp/Sounds/Beep.WAV";
-    QTest::newRow("nothing inserted") << "/opt/zorp" << "front.gif" << "/opt/zorpfront.gif";
-    QTest::newRow("a backslash in the folder's name stays") << "/opt/zorp\\toys" << "\\front\\red.gif"
+    QTest::newRow("front") << "/opt/zorp"
+                           << "\\front\\red.gif"
+                           << "/opt/zorp/front/red.gif";
+    QTest::newRow("menu icon") << "/opt/zorp"
+                               << "\\images\\icon3.gif"
+                               << "/opt/zorp/images/icon3.gif";
+    QTest::newRow("case kept") << "/opt/zorp"
+                               << "\\Sounds\\Beep.WAV"
+                               << "/opt/zorp/Sounds/Beep.WAV";
+    QTest::newRow("nothing inserted") << "/opt/zorp"
+                                      << "front.gif"
+                                      << "/opt/zorpfront.gif";
+    QTest::newRow("a backslash in the folder's name stays") << "/opt/zorp\\toys"
+                                                            << "\\front\\red.gif"
                                                             << "/opt/zorp\\toys/front/red.gif";
 }
 

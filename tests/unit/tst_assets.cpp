@@ -53,10 +53,7 @@ const QString kProgramDir = QStringLiteral(ZORPLET_PROGRAM_DIR);
 const QString kStoredDir = kProgramDir + QStringLiteral("/stored");
 const QRect kScreen(34, 51, 72, 67);
 
-QString programFile(const QString& relative)
-{
-    return kProgramDir + '/' + relative;
-}
+QString programFile(const QString& relative) { return kProgramDir + '/' + relative; }
 
 QByteArray readAll(const QString& path)
 {
@@ -74,20 +71,11 @@ QImage readImage(const QString& path, int index = 0)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
-quint16 u16(const QByteArray& bytes, int at)
-{
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
+quint16 u16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 
-quint32 u32(const QByteArray& bytes, int at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
+quint32 u32(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
-bool opaque(const QImage& image, int x, int y)
-{
-    return qAlpha(image.pixel(x, y)) == 255;
-}
+bool opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
 // The window's visible outline in window pixels, as the program cuts its window at start.
 bool inOutline(int x, int y)
@@ -99,10 +87,7 @@ bool inOutline(int x, int y)
     return outline.contains(QPoint(x, y));
 }
 
-int luma(QRgb c)
-{
-    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
-}
+int luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
 
 double meanLuma(const QImage& image)
 {
@@ -157,14 +142,14 @@ bool runGenerator(const QStringList& arguments)
 {
     QProcess generator;
     generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), arguments);
-    return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit &&
-           generator.exitCode() == 0;
+    return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit
+        && generator.exitCode() == 0;
 }
 
 // The permission bits of a file or folder, or -1 if it cannot be read.
 int modeOf(const QString& path)
 {
-    struct stat info{};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
@@ -217,8 +202,8 @@ void TestAssets::pictureDecodesAtDesignSize_data()
         if (AssetFiles::cues().contains(file))
             continue;
         const auto size = sizes.find(file);
-        QTest::newRow(qPrintable(assetRelative(file))) << assetFile(file)
-                                                       << (size == sizes.end() ? QSize() : size->second);
+        QTest::newRow(qPrintable(assetRelative(file)))
+            << assetFile(file) << (size == sizes.end() ? QSize() : size->second);
     }
     QTest::newRow("design") << kStoredDir + "/design.ico" << QSize(32, 32);
     QTest::newRow("hand") << kStoredDir + "/hand.cur" << QSize(32, 32);
@@ -253,7 +238,8 @@ void TestAssets::frontShowsTheScreenAndCoversTheShell()
         for (int x = 0; x < front.width(); ++x) {
             const int windowY = y + 1;
             if (kScreen.contains(x, windowY))
-                QVERIFY2(qAlpha(front.pixel(x, y)) == 0, qPrintable(QStringLiteral("opaque over the screen at %1,%2").arg(x).arg(y)));
+                QVERIFY2(qAlpha(front.pixel(x, y)) == 0,
+                         qPrintable(QStringLiteral("opaque over the screen at %1,%2").arg(x).arg(y)));
             else if (inOutline(x, windowY))
                 QVERIFY2(opaque(front, x, y), qPrintable(QStringLiteral("clear on the shell at %1,%2").arg(x).arg(y)));
         }
@@ -325,7 +311,8 @@ void TestAssets::lcdPicturesUseTheScreenGrey()
             const QRgb pixel = picture.pixel(x, y);
             if (qAlpha(pixel) == 0 || pixel == grey)
                 continue;
-            QVERIFY2(luma(pixel) < luma(grey) / 2, qPrintable(QStringLiteral("neither grey nor dark at %1,%2").arg(x).arg(y)));
+            QVERIFY2(luma(pixel) < luma(grey) / 2,
+                     qPrintable(QStringLiteral("neither grey nor dark at %1,%2").arg(x).arg(y)));
             ++dark;
         }
     QVERIFY2(dark >= 12, "too few dark pixels to draw anything");
@@ -525,14 +512,15 @@ void TestAssets::generatedFilesAreReadableByAll()
         const QString path = it.next();
         const QString relative = QDir(dir.path()).relativeFilePath(path);
         if (it.fileInfo().isDir()) {
-            QVERIFY2(modeOf(path) == 0755, qPrintable(QStringLiteral("%1 is %2").arg(relative).arg(modeOf(path), 0, 8)));
+            QVERIFY2(modeOf(path) == 0755,
+                     qPrintable(QStringLiteral("%1 is %2").arg(relative).arg(modeOf(path), 0, 8)));
             continue;
         }
         ++files;
         QVERIFY2(modeOf(path) == 0644, qPrintable(QStringLiteral("%1 is %2").arg(relative).arg(modeOf(path), 0, 8)));
         const QString built = relative.startsWith("theme/") ? QStringLiteral(ZORPLET_THEME_ICON_DIR) + relative.mid(5)
-                              : relative.startsWith("stored/") ? kStoredDir + relative.mid(6)
-                                                               : programFile(relative);
+            : relative.startsWith("stored/")                ? kStoredDir + relative.mid(6)
+                                                            : programFile(relative);
         QVERIFY2(modeOf(built) == 0644, qPrintable(QStringLiteral("%1 is %2").arg(built).arg(modeOf(built), 0, 8)));
     }
     // The asset folders, the stored images and the two theme icons.
@@ -590,7 +578,8 @@ void TestAssets::themeIconIsTheDesignIcon()
         }
     QCOMPARE(top, 0);
     QCOMPARE(bottom, size - 1);
-    QVERIFY2(std::abs(left + right - (size - 1)) <= 1, qPrintable(QStringLiteral("columns %1 to %2").arg(left).arg(right)));
+    QVERIFY2(std::abs(left + right - (size - 1)) <= 1,
+             qPrintable(QStringLiteral("columns %1 to %2").arg(left).arg(right)));
     QVERIFY2(added.size() <= 1, qPrintable(QStringLiteral("%1 colours of its own").arg(added.size())));
     QVERIFY2(used.size() >= 5, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
 }

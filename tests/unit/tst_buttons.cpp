@@ -67,7 +67,6 @@ QString describe(const Form1& device)
         .arg(pressed(device.ButtonC));
 }
 
-
 // The promises the cursor keeps after every event: empty when they hold.
 QString brokenInvariant(const Form1& device)
 {
@@ -113,10 +112,13 @@ void ButtonsTest::sequences_data()
         const int ticks = press == 0 || press == 8 ? 0 : 10;
         eight << qMakePair(QStringLiteral("A down"),
                            QStringLiteral("lit %1 pos %2 ticks %3 latch 0 sound 1 buttons 100 | yellow1 beep")
-                               .arg(before).arg(pos).arg(ticks));
-        eight << qMakePair(QStringLiteral("A up"), now == 7
-                               ? QStringLiteral("lit - pos 7 ticks 0 latch 0 sound 1 buttons 000 | yellow0")
-                               : QStringLiteral("lit %1 pos %1 ticks 10 latch 0 sound 1 buttons 000 | yellow0").arg(now));
+                               .arg(before)
+                               .arg(pos)
+                               .arg(ticks));
+        eight << qMakePair(
+            QStringLiteral("A up"),
+            now == 7 ? QStringLiteral("lit - pos 7 ticks 0 latch 0 sound 1 buttons 000 | yellow0")
+                     : QStringLiteral("lit %1 pos %1 ticks 10 latch 0 sound 1 buttons 000 | yellow0").arg(now));
     }
     QTest::newRow("A cycles the seven icons, then none, then the first again") << eight;
 
@@ -201,12 +203,8 @@ void ButtonsTest::sequences_data()
     };
 
     QTest::newRow("right and middle buttons do nothing on a button") << Steps{
-        {"A down right", idle + "000 | "},
-        {"A up right", idle + "000 | "},
-        {"B down middle", idle + "000 | "},
-        {"B up middle", idle + "000 | "},
-        {"C down right", idle + "000 | "},
-        {"C up right", idle + "000 | "},
+        {"A down right", idle + "000 | "}, {"A up right", idle + "000 | "},   {"B down middle", idle + "000 | "},
+        {"B up middle", idle + "000 | "},  {"C down right", idle + "000 | "}, {"C up right", idle + "000 | "},
     };
 
     QTest::newRow("mouse A first, then Right: no chord; Right held, then mouse A: a chord") << Steps{
@@ -244,7 +242,8 @@ void ButtonsTest::sequences_data()
                              QStringLiteral("lit 0 pos 0 ticks %1 latch 0 sound 1 buttons 000 | ").arg(10 - tick));
     timeout << qMakePair(QStringLiteral("tick"), idle + "000 | ");
     timeout << qMakePair(QStringLiteral("Left down"), idle + "100 | yellow1 beep");
-    timeout << qMakePair(QStringLiteral("Left up"), QStringLiteral("lit 0 pos 0 ticks 10 latch 0 sound 1 buttons 000 | yellow0"));
+    timeout << qMakePair(QStringLiteral("Left up"),
+                         QStringLiteral("lit 0 pos 0 ticks 10 latch 0 sound 1 buttons 000 | yellow0"));
     QTest::newRow("the tenth tick clears the selection; the next A lights the first icon") << timeout;
 }
 
@@ -258,7 +257,8 @@ void ButtonsTest::sequences()
         const qsizetype from = fixture.journal.entries.size();
         perform(device, user, step);
         const QString seen = describe(device) + QStringLiteral(" | ") + fixture.readsAndCues(from);
-        QVERIFY2(seen == expected, qPrintable(QStringLiteral("after \"%1\":\n   seen     %2\n   expected %3").arg(step, seen, expected)));
+        QVERIFY2(seen == expected,
+                 qPrintable(QStringLiteral("after \"%1\":\n   seen     %2\n   expected %3").arg(step, seen, expected)));
         const QString broken = brokenInvariant(device);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(step, broken)));
     }

@@ -27,12 +27,12 @@ void CommandLineTest::answersWithoutDisplay_data()
     QTest::newRow("--version") << QStringList{"--version"} << version;
     QTest::newRow("-v") << QStringList{"-v"} << version;
     // The generated asset folders beside the program pass its own check.
-    QTest::newRow("--check of the program's folder") << QStringList{"--check"}
-                                                     << QStringLiteral("38 files checked, no problems\n");
+    QTest::newRow("--check of the program's folder")
+        << QStringList{"--check"} << QStringLiteral("38 files checked, no problems\n");
     // Each value of a Qt option is taken with its option, not as an argument of ours.
-    QTest::newRow("Qt's own options")
-        << QStringList{"-platform", "offscreen", "-display", ":99", "-style=Fusion", "-reverse", "--session", "s1", "-v"}
-        << version;
+    QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-display", ":99", "-style=Fusion",
+                                                     "-reverse",  "--session", "s1",       "-v"}
+                                      << version;
 }
 
 void CommandLineTest::answersWithoutDisplay()
@@ -54,10 +54,11 @@ void CommandLineTest::refusesMistakes_data()
     QTest::newRow("unknown letter") << QStringList{"-x"} << QStringLiteral("Unknown option 'x'.");
     QTest::newRow("unknown among Qt's") << QStringList{"-platform", "xcb", "--colour", "red"}
                                         << QStringLiteral("Unknown option 'colour'.");
-    QTest::newRow("Qt option without its value") << QStringList{"-display"} << QStringLiteral("Missing value after '-display'.");
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-display"} << QStringLiteral("Missing value after '-display'.");
     QTest::newRow("argument without --check") << QStringList{"skins"} << QStringLiteral("Unexpected argument 'skins'.");
-    QTest::newRow("two folders to check") << QStringList{"--check", "one", "two"}
-                                          << QStringLiteral("Unexpected argument 'two'.");
+    QTest::newRow("two folders to check")
+        << QStringList{"--check", "one", "two"} << QStringLiteral("Unexpected argument 'two'.");
 }
 
 // One line on standard error that names the mistake and points to the help, status 2, and nothing else: the

@@ -129,11 +129,12 @@ void DragTest::movesFollowTheGrabPoint()
     device->FrontView.MouseMove(1, 0, 390, 600);
     device->FrontView.MouseMove(1, 0, 300, 600);
     device->FrontView.MouseUp(1, 0, 300, 600);
-    QCOMPARE(fixture->entries(from), (QStringList{
-                                         QStringLiteral("Move %1 %2").arg(left + 150).arg(top + 30),
-                                         QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
-                                         QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
-                                     }));
+    QCOMPARE(fixture->entries(from),
+             (QStringList{
+                 QStringLiteral("Move %1 %2").arg(left + 150).arg(top + 30),
+                 QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
+                 QStringLiteral("Move %1 %2").arg(left + 240).arg(top + 30),
+             }));
 }
 
 void DragTest::movesNeedTheLeftButtonAlone_data()

@@ -60,7 +60,9 @@ void FacePixelsTest::frontShowsScreenCharacterAndButtons()
             }
             QVERIFY2(grab.pixel(at) == expected,
                      qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
-                                    .arg(at.x()).arg(at.y()).arg(colour(grab.pixel(at)), colour(expected))));
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(colour(grab.pixel(at)), colour(expected))));
         }
     }
     QVERIFY(characterPixels > 20);

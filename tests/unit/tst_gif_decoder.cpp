@@ -128,8 +128,9 @@ void GifDecoderTest::decodesAsQtDoes()
                 continue;
             }
             // Transparent pixels may carry any colour; opaque ones must match exactly.
-            QVERIFY2(qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b),
-                     qPrintable(QStringLiteral("at %1,%2: %3 against Qt's %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+            QVERIFY2(
+                qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b),
+                qPrintable(QStringLiteral("at %1,%2: %3 against Qt's %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
         }
     }
     const bool placed = shape.width < shape.screenWidth;
@@ -151,7 +152,8 @@ void GifDecoderTest::refusesDamagedFiles_data()
     huge[8] = char(0xff);
     huge[9] = char(0xff);
     QTest::newRow("a 65535 x 65535 screen with a small image") << huge;
-    QTest::newRow("no image at all") << makeGif({8, 8, 0, 0, 8, 8, false, false, -1}).left(13 + 48) + QByteArray(1, ';');
+    QTest::newRow("no image at all") << makeGif({8, 8, 0, 0, 8, 8, false, false, -1}).left(13 + 48)
+            + QByteArray(1, ';');
 }
 
 void GifDecoderTest::refusesDamagedFiles()

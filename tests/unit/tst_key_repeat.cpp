@@ -70,7 +70,8 @@ void KeyRepeatTest::otherInputLetsAHeldReleaseThroughFirst()
     Recorder r;
     r.filter.released(*keyEvent(QEvent::KeyRelease, Qt::Key_Left, 50));
     r.filter.pressed(*keyEvent(QEvent::KeyPress, Qt::Key_Right, 50));
-    QCOMPARE(r.seen, QStringList({QStringLiteral("up %1").arg(Qt::Key_Left), QStringLiteral("down %1").arg(Qt::Key_Right)}));
+    QCOMPARE(r.seen,
+             QStringList({QStringLiteral("up %1").arg(Qt::Key_Left), QStringLiteral("down %1").arg(Qt::Key_Right)}));
 
     r.seen.clear();
     r.filter.released(*keyEvent(QEvent::KeyRelease, Qt::Key_Right, 70));
@@ -85,7 +86,8 @@ void KeyRepeatTest::aQuickRealPressAfterAReleaseIsBoth()
     Recorder r;
     r.filter.released(*keyEvent(QEvent::KeyRelease, Qt::Key_Left, 200));
     r.filter.pressed(*keyEvent(QEvent::KeyPress, Qt::Key_Left, 205));
-    QCOMPARE(r.seen, QStringList({QStringLiteral("up %1").arg(Qt::Key_Left), QStringLiteral("down %1").arg(Qt::Key_Left)}));
+    QCOMPARE(r.seen,
+             QStringList({QStringLiteral("up %1").arg(Qt::Key_Left), QStringLiteral("down %1").arg(Qt::Key_Left)}));
 }
 
 QTEST_MAIN(KeyRepeatTest)

@@ -85,8 +85,9 @@ void SchemesTest::theCheckedItemAgainReadsAllFive()
     const qsizetype from = fixture.journal.entries.size();
     device.mColor(1).Click();
     QCOMPARE(checks(device), QStringLiteral("x....."));
-    QCOMPARE(loads(fixture, from), QStringList({"front/red.gif", "back/red.gif", "buttons/yellow0.gif",
-                                                "buttons/yellow0.gif", "buttons/yellow0.gif"}));
+    QCOMPARE(loads(fixture, from),
+             QStringList({"front/red.gif", "back/red.gif", "buttons/yellow0.gif", "buttons/yellow0.gif",
+                          "buttons/yellow0.gif"}));
 }
 
 void SchemesTest::onTheBackTheNewBackShowsAtOnce()

@@ -30,10 +30,7 @@ namespace {
 
 constexpr std::uint32_t AllFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
 
-QString iconFile(int frame)
-{
-    return QStringLiteral(ZORPLET_PROGRAM_DIR "/icons/char000%1.ico").arg(frame);
-}
+QString iconFile(int frame) { return QStringLiteral(ZORPLET_PROGRAM_DIR "/icons/char000%1.ico").arg(frame); }
 
 NotifyIconData record(const platform::Form& form, const platform::Picture& icon, const char* tip,
                       std::uint32_t flags = AllFlags, std::uint32_t callback = platform::WM_MOUSEMOVE)
@@ -263,8 +260,9 @@ void ShellNotifyTest::journalHoldsMessageAndRecordBytes()
     Shell_NotifyIconA(NIM_MODIFY, &data);
     Shell_NotifyIconA(NIM_DELETE, &data);
     const QString bytes = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&data), sizeof data).toHex());
-    QCOMPARE(journal->journal.entries.filter(QRegularExpression("^Shell_NotifyIconA ")),
-             QStringList({"Shell_NotifyIconA 0 " + bytes, "Shell_NotifyIconA 1 " + bytes, "Shell_NotifyIconA 2 " + bytes}));
+    QCOMPARE(
+        journal->journal.entries.filter(QRegularExpression("^Shell_NotifyIconA ")),
+        QStringList({"Shell_NotifyIconA 0 " + bytes, "Shell_NotifyIconA 1 " + bytes, "Shell_NotifyIconA 2 " + bytes}));
     added.clear();
 }
 

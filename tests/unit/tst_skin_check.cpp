@@ -160,12 +160,12 @@ void SkinCheckTest::reportsEveryFault_data()
                                        << QList<Expected>{{"front/white.gif", ""}};
     QTest::newRow("icon truncated") << QList<Fault>{cutTo("icons/char0001.ico", 0.5)}
                                     << QList<Expected>{{"icons/char0001.ico", ""}};
-    QTest::newRow("folder for a picture")
-        << QList<Fault>{replacedBy("buttons/black0.gif", [](const QByteArray& path) { return ::mkdir(path, 0755) == 0; })}
-        << QList<Expected>{{"buttons/black0.gif", "A folder stands where the file should be"}};
-    QTest::newRow("FIFO for a picture")
-        << QList<Fault>{replacedBy("images/screen.gif", [](const QByteArray& path) { return ::mkfifo(path, 0644) == 0; })}
-        << QList<Expected>{{"images/screen.gif", "A FIFO or a device stands where the file should be"}};
+    QTest::newRow("folder for a picture") << QList<Fault>{replacedBy("buttons/black0.gif", [](const QByteArray& path) {
+        return ::mkdir(path, 0755) == 0;
+    })} << QList<Expected>{{"buttons/black0.gif", "A folder stands where the file should be"}};
+    QTest::newRow("FIFO for a picture") << QList<Fault>{replacedBy("images/screen.gif", [](const QByteArray& path) {
+        return ::mkfifo(path, 0644) == 0;
+    })} << QList<Expected>{{"images/screen.gif", "A FIFO or a device stands where the file should be"}};
     QTest::newRow("not a picture") << QList<Fault>{written("images/icon7.gif", notAPicture)}
                                    << QList<Expected>{{"images/icon7.gif", "The file is not a GIF or ICO picture"}};
     QTest::newRow("picture of the wrong size")
@@ -178,16 +178,17 @@ void SkinCheckTest::reportsEveryFault_data()
     QTest::newRow("front with a hole in the shell")
         << QList<Fault>{repainted("front/red.gif", pixelSetTo(20, 120, clear))}
         << QList<Expected>{{"front/red.gif", "not opaque inside the outline (1 pixel, at 20, 120)"}};
-    QTest::newRow("back with a hole")
-        << QList<Fault>{repainted("back/silver.gif", pixelSetTo(70, 140, clear))}
-        << QList<Expected>{{"back/silver.gif", "not opaque inside the outline (1 pixel, at 70, 140)"}};
+    QTest::newRow("back with a hole") << QList<Fault>{repainted("back/silver.gif", pixelSetTo(70, 140, clear))}
+                                      << QList<Expected>{{"back/silver.gif",
+                                                          "not opaque inside the outline (1 pixel, at 70, 140)"}};
     QTest::newRow("WAV at 1 Hz") << QList<Fault>{written("sounds/turn.wav", wav(1, 1))}
                                  << QList<Expected>{{"sounds/turn.wav", "The sound is 1 Hz in 1 channel"}};
     QTest::newRow("WAV that is not a WAV") << QList<Fault>{written("sounds/reset.wav", notAPicture)}
                                            << QList<Expected>{{"sounds/reset.wav", "cannot be decoded as a WAV file"}};
-    QTest::newRow("two faults at once")
-        << QList<Fault>{removed("back/black.gif"), written("sounds/beep.wav", wav(1, 1))}
-        << QList<Expected>{{"back/black.gif", "File not found"}, {"sounds/beep.wav", "1 Hz"}};
+    QTest::newRow("two faults at once") << QList<Fault>{removed("back/black.gif"),
+                                                        written("sounds/beep.wav", wav(1, 1))}
+                                        << QList<Expected>{{"back/black.gif", "File not found"},
+                                                           {"sounds/beep.wav", "1 Hz"}};
 }
 
 void SkinCheckTest::reportsEveryFault()

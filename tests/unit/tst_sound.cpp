@@ -35,7 +35,7 @@ struct WavLayout {
 // Writes interleaved samples in [-1, 1] (float files keep anything) through libsndfile.
 bool writeSound(const QString& path, const WavLayout& layout, const std::vector<double>& samples)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     info.format = layout.format;
     info.channels = layout.channels;
     info.samplerate = layout.sampleRate;
@@ -69,7 +69,7 @@ class SilentServer {
 public:
     explicit SilentServer(const QByteArray& path)
     {
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (fd < 0 || std::size_t(path.size()) >= sizeof(address.sun_path))
             return;
@@ -88,7 +88,7 @@ public:
     // Whether a client has connected, waiting for one up to the given time.
     bool called(int waitMs) const
     {
-        pollfd caller {fd, POLLIN, 0};
+        pollfd caller{fd, POLLIN, 0};
         return ::poll(&caller, 1, waitMs) == 1;
     }
 
@@ -96,7 +96,18 @@ private:
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
 };
 
-enum class Broken { MissingFile, MissingFolder, EmptyFile, TextFile, CutHeader, NoFrames, Folder, Fifo, NotWav, FarTooLong };
+enum class Broken {
+    MissingFile,
+    MissingFolder,
+    EmptyFile,
+    TextFile,
+    CutHeader,
+    NoFrames,
+    Folder,
+    Fifo,
+    NotWav,
+    FarTooLong
+};
 
 } // namespace
 
@@ -157,23 +168,22 @@ void TestSound::decodesToSixteenBit_data()
     QTest::addColumn<int>("tolerance");
 
     QTest::newRow("mono 16-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 1 << 44100
-                                 << std::vector<double> {0.0, 0.5, -0.5, 1.0, -1.0}
-                                 << QList<int> {0, 16384, -16384, 32767, -32767} << 1;
+                                 << std::vector<double>{0.0, 0.5, -0.5, 1.0, -1.0}
+                                 << QList<int>{0, 16384, -16384, 32767, -32767} << 1;
     QTest::newRow("stereo 16-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 2 << 22050
-                                   << std::vector<double> {0.25, -0.25, 0.75, -0.75}
-                                   << QList<int> {8192, -8192, 24575, -24575} << 1;
+                                   << std::vector<double>{0.25, -0.25, 0.75, -0.75}
+                                   << QList<int>{8192, -8192, 24575, -24575} << 1;
     QTest::newRow("mono 8-bit unsigned") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1 << 8000
-                                         << std::vector<double> {0.0, 0.5, -0.5, 1.0}
-                                         << QList<int> {0, 16384, -16384, 32512} << 256;
+                                         << std::vector<double>{0.0, 0.5, -0.5, 1.0}
+                                         << QList<int>{0, 16384, -16384, 32512} << 256;
     QTest::newRow("stereo 24-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 2 << 96000
-                                   << std::vector<double> {0.5, -0.5, 0.125, 0.0}
-                                   << QList<int> {16384, -16384, 4096, 0} << 1;
-    QTest::newRow("float, clipped beyond full scale") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1 << 48000
-                                                      << std::vector<double> {0.0, 0.5, -0.5, 1.5, -1.5}
-                                                      << QList<int> {0, 16384, -16384, 32767, -32768} << 1;
+                                   << std::vector<double>{0.5, -0.5, 0.125, 0.0} << QList<int>{16384, -16384, 4096, 0}
+                                   << 1;
+    QTest::newRow("float, clipped beyond full scale")
+        << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1 << 48000 << std::vector<double>{0.0, 0.5, -0.5, 1.5, -1.5}
+        << QList<int>{0, 16384, -16384, 32767, -32768} << 1;
     QTest::newRow("extensible header") << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 1 << 11025
-                                       << std::vector<double> {0.25, -0.25}
-                                       << QList<int> {8192, -8192} << 1;
+                                       << std::vector<double>{0.25, -0.25} << QList<int>{8192, -8192} << 1;
 }
 
 void TestSound::decodesToSixteenBit()
@@ -310,7 +320,7 @@ void TestSound::failsSilently()
     QVERIFY(!decodeWav(pathBytes(path).constData()));
     platform::JournalScope scope;
     QVERIFY(!platform::sndPlaySoundA(pathBytes(path).constData(), cueFlags));
-    QCOMPARE(scope.journal.entries, QStringList {QStringLiteral("sndPlaySoundA %1 3").arg(path)});
+    QCOMPARE(scope.journal.entries, QStringList{QStringLiteral("sndPlaySoundA %1 3").arg(path)});
 }
 
 void TestSound::takesOnlyWhatASoundServerPlays_data()
@@ -362,10 +372,10 @@ void TestSound::journalsEveryCallFirst()
     platform::sndPlaySoundA(pathBytes(valid).constData(), cueFlags);
     platform::sndPlaySoundA(pathBytes(missing).constData(), cueFlags);
     platform::sndPlaySoundA(pathBytes(valid).constData(), platform::SND_ASYNC);
-    QCOMPARE(scope.journal.entries,
-             (QStringList {QStringLiteral("sndPlaySoundA %1 3").arg(valid),
-                           QStringLiteral("sndPlaySoundA %1 3").arg(missing),
-                           QStringLiteral("sndPlaySoundA %1 1").arg(valid)}));
+    QCOMPARE(
+        scope.journal.entries,
+        (QStringList{QStringLiteral("sndPlaySoundA %1 3").arg(valid), QStringLiteral("sndPlaySoundA %1 3").arg(missing),
+                     QStringLiteral("sndPlaySoundA %1 1").arg(valid)}));
 }
 
 void TestSound::playerRefusesWhatTheOutputCannotTake_data()
@@ -393,7 +403,7 @@ void TestSound::playerRefusesWhatTheOutputCannotTake()
     QFETCH(int, channels);
     QFETCH(int, frames);
     QFETCH(bool, playable);
-    const PcmClip clip {sampleRate, channels, QByteArray(qsizetype(frames) * channels * 2, '\0')};
+    const PcmClip clip{sampleRate, channels, QByteArray(qsizetype(frames) * channels * 2, '\0')};
 
     QCOMPARE(platform::SoundPlayer::playable(clip), playable);
     platform::SoundPlayer player;

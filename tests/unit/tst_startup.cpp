@@ -33,7 +33,7 @@ void StartupTest::loadSequenceReadsTheNineteenPicturesInOrder()
     DeviceFixture fixture;
     fixture.start();
     const QStringList expected{
-        "LoadPicture $/front/red.gif",     "LoadPicture $/back/red.gif",       "LoadPicture $/images/screen.gif",
+        "LoadPicture $/front/red.gif",       "LoadPicture $/back/red.gif",        "LoadPicture $/images/screen.gif",
         "LoadPicture $/buttons/yellow0.gif", "LoadPicture $/buttons/yellow0.gif", "LoadPicture $/buttons/yellow0.gif",
         "LoadPicture $/images/reset0.gif",   "LoadPicture $/chars/char0000.gif",  "LoadPicture $/chars/char0001.gif",
         "LoadPicture $/icons/char0000.ico",  "LoadPicture $/icons/char0001.ico",  "LoadPicture $/images/icon7.gif",
@@ -141,8 +141,9 @@ void StartupTest::visibilityAtStart()
     for (const auto& control : device.controls())
         if (control->visible())
             shown << control->name() + (control->index() >= 0 ? QString::number(control->index()) : QString());
-    QCOMPARE(shown, QStringList({"TempIcon1", "TempIcon0", "TempChar1", "TempChar0", "ButtonC", "ButtonB", "ButtonA",
-                                 "FrontView", "ZorpChar", "ZorpScr"}));
+    QCOMPARE(shown,
+             QStringList({"TempIcon1", "TempIcon0", "TempChar1", "TempChar0", "ButtonC", "ButtonB", "ButtonA",
+                          "FrontView", "ZorpChar", "ZorpScr"}));
     QCOMPARE(device.controls().size(), size_t(20));
 }
 
@@ -221,8 +222,7 @@ void StartupTest::unloadStopsTheHeartbeat()
     device.window()->close();
     QCOMPARE(device.Timer1.interval(), 0);
     // The unload sequence runs, then the program ends with its window.
-    QCOMPARE(fixture.entries(from).mid(fixture.entries(from).size() - 2),
-             QStringList({"Timer1.Interval 0", "End"}));
+    QCOMPARE(fixture.entries(from).mid(fixture.entries(from).size() - 2), QStringList({"Timer1.Interval 0", "End"}));
     QCOMPARE(fixture.ends, 1);
 }
 
@@ -232,14 +232,30 @@ void StartupTest::brokenPictureEndsTheStart_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("front missing") << "front/red.gif" << "remove" << "File not found";
-    QTest::newRow("front empty") << "front/red.gif" << "empty" << "The file is empty";
-    QTest::newRow("front truncated") << "front/red.gif" << "truncate" << "";
-    QTest::newRow("front not a picture") << "front/red.gif" << "text" << "not a GIF or ICO picture";
-    QTest::newRow("front is a folder") << "front/red.gif" << "folder" << "folder";
-    QTest::newRow("last menu icon missing") << "images/icon6.gif" << "remove" << "File not found";
-    QTest::newRow("icon frame truncated") << "icons/char0001.ico" << "truncate" << "";
-    QTest::newRow("chars folder missing") << "chars" << "remove folder" << "File not found";
+    QTest::newRow("front missing") << "front/red.gif"
+                                   << "remove"
+                                   << "File not found";
+    QTest::newRow("front empty") << "front/red.gif"
+                                 << "empty"
+                                 << "The file is empty";
+    QTest::newRow("front truncated") << "front/red.gif"
+                                     << "truncate"
+                                     << "";
+    QTest::newRow("front not a picture") << "front/red.gif"
+                                         << "text"
+                                         << "not a GIF or ICO picture";
+    QTest::newRow("front is a folder") << "front/red.gif"
+                                       << "folder"
+                                       << "folder";
+    QTest::newRow("last menu icon missing") << "images/icon6.gif"
+                                            << "remove"
+                                            << "File not found";
+    QTest::newRow("icon frame truncated") << "icons/char0001.ico"
+                                          << "truncate"
+                                          << "";
+    QTest::newRow("chars folder missing") << "chars"
+                                          << "remove folder"
+                                          << "File not found";
 }
 
 void StartupTest::brokenPictureEndsTheStart()

@@ -161,9 +161,12 @@ void TurningTest::resetButton_data()
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("afterPress");
     QTest::addColumn<QString>("afterRelease");
-    QTest::newRow("left") << Qt::LeftButton << "reset1" << "reset0 reset";
-    QTest::newRow("right") << Qt::RightButton << "" << "";
-    QTest::newRow("middle") << Qt::MiddleButton << "" << "";
+    QTest::newRow("left") << Qt::LeftButton << "reset1"
+                          << "reset0 reset";
+    QTest::newRow("right") << Qt::RightButton << ""
+                           << "";
+    QTest::newRow("middle") << Qt::MiddleButton << ""
+                            << "";
 }
 
 void TurningTest::resetButton()

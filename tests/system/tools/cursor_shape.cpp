@@ -24,7 +24,7 @@ struct Shape {
 };
 
 // A cursor file keeps its first picture's hot spot in the directory entry, at bytes 10 and 12 (little-endian).
-std::optional<Shape> readCursorFile(const QString &path)
+std::optional<Shape> readCursorFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -38,7 +38,7 @@ std::optional<Shape> readCursorFile(const QString &path)
 }
 
 // The server's pixels are premultiplied; a monochrome cursor's are opaque or clear, so only the clear ones differ.
-bool shows(const XFixesCursorImage &pointer, const Shape &shape)
+bool shows(const XFixesCursorImage& pointer, const Shape& shape)
 {
     if (int(pointer.width) != shape.image.width() || int(pointer.height) != shape.image.height()
         || QPoint(pointer.xhot, pointer.yhot) != shape.hotSpot)
@@ -55,19 +55,19 @@ bool shows(const XFixesCursorImage &pointer, const Shape &shape)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QTextStream err(stderr);
     if (argc < 2) {
         err << "usage: zs_cursor_shape CURSOR-FILE...\n";
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(nullptr);
     if (!display) {
         err << "zs_cursor_shape: cannot open the display\n";
         return 2;
     }
-    XFixesCursorImage *pointer = XFixesGetCursorImage(display);
+    XFixesCursorImage* pointer = XFixesGetCursorImage(display);
     if (!pointer) {
         err << "zs_cursor_shape: the display gave no cursor image\n";
         XCloseDisplay(display);

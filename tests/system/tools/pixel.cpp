@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTextStream>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QTextStream err(stderr);
     if (argc < 4 || argc % 2 != 0) {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     const bool input = argc > 1 && std::strcmp(argv[1], "--input") == 0;
     if (input) {
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: zs_shape_rows [--input] WINDOW ROW...\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "zs_shape_rows: cannot open the display\n");
         return 2;
@@ -43,25 +43,26 @@ int main(int argc, char *argv[])
     }
     int count = 0;
     int ordering = 0;
-    XRectangle *rectangles = XShapeGetRectangles(display, window, input ? ShapeInput : ShapeBounding, &count, &ordering);
+    XRectangle* rectangles =
+        XShapeGetRectangles(display, window, input ? ShapeInput : ShapeBounding, &count, &ordering);
     for (int arg = 2; arg < argc; ++arg) {
         const int row = std::atoi(argv[arg]);
         std::vector<std::pair<int, int>> runs;
         for (int i = 0; i < count; ++i) {
-            const XRectangle &r = rectangles[i];
+            const XRectangle& r = rectangles[i];
             if (row >= r.y && row < r.y + r.height)
                 runs.emplace_back(r.x, r.x + r.width - 1);
         }
         std::sort(runs.begin(), runs.end());
         std::vector<std::pair<int, int>> merged;
-        for (const auto &run : runs) {
+        for (const auto& run : runs) {
             if (!merged.empty() && run.first <= merged.back().second + 1)
                 merged.back().second = std::max(merged.back().second, run.second);
             else
                 merged.push_back(run);
         }
         std::printf("%d", row);
-        for (const auto &[first, last] : merged)
+        for (const auto& [first, last] : merged)
             std::printf(" %d-%d", first, last);
         std::printf("\n");
     }

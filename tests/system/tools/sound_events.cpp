@@ -22,7 +22,7 @@ struct Burst {
     int peak = 0;
 };
 
-std::vector<int> readSamples(const std::string &path)
+std::vector<int> readSamples(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -36,7 +36,7 @@ std::vector<int> readSamples(const std::string &path)
     return samples;
 }
 
-std::vector<Burst> findBursts(const std::vector<int> &samples, int threshold, std::size_t gapSamples)
+std::vector<Burst> findBursts(const std::vector<int>& samples, int threshold, std::size_t gapSamples)
 {
     std::vector<Burst> bursts;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -52,14 +52,11 @@ std::vector<Burst> findBursts(const std::vector<int> &samples, int threshold, st
     return bursts;
 }
 
-long toMs(std::size_t samples)
-{
-    return static_cast<long>(samples * 1000 / sampleRate);
-}
+long toMs(std::size_t samples) { return static_cast<long>(samples * 1000 / sampleRate); }
 
-}
+} // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (argc < 2) {
         std::cerr << "usage: zs_sound_events FILE [--threshold SAMPLE] [--gap MS]\n";
@@ -79,7 +76,7 @@ int main(int argc, char *argv[])
         }
     }
     const auto samples = readSamples(argv[1]);
-    for (const Burst &burst : findBursts(samples, threshold, gapMs * sampleRate / 1000))
+    for (const Burst& burst : findBursts(samples, threshold, gapMs * sampleRate / 1000))
         std::cout << toMs(burst.first) << ' ' << toMs(burst.last + 1 - burst.first) << ' ' << burst.peak << '\n';
     return 0;
 }
