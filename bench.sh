@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds in Release in build-bench/ and prints every benchmark as a ratio to its limit.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)

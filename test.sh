@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds, and runs every test (unit and system); then, unless arguments choose tests
 # for ctest, the same tests in a sanitizer build and a short run of each fuzz target.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/Form2.h"
 
 #include "face/StoredImages.h"

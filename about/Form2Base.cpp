@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/Form2Base.h"
 
 #include "platform/Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "asset_set.h"
 
 #include "about_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "casing_paint.h"
 
 #include "layout.h"

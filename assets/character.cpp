@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "character.h"
 
 #include "layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cursors.h"
 
 #include "raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "design_icon.h"
 
 #include "casing_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "asset_set.h"
 #include "preview.h"
 #include "theme_icons.h"

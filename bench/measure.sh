@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the device and its limits side by side in one run and prints one table of ratios (ours / limit),
 # then the instructions of one tick and of one press. Runs with the system tests' harness (Xvfb, openbox,
 # trayer, PulseAudio), so ZORPLET_TOOLS must name the built test tools.

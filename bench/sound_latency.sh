@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the cues of the sound_latency driver into a PulseAudio null sink, records the sink and
 # prints, for each call, the delay until its sound reached the sink and the length heard, then the
 # median delay of the ticks. Without a sound server the driver must get false from every call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "check/DecoderGaps.h"
 
 #include "platform/sound/SoundDecoder.h"

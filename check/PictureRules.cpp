@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "check/PictureRules.h"
 
 #include "face/ControlTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "check/SkinCheck.h"
 
 #include "check/DecoderGaps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "check/SkinFiles.h"
 
 #include "face/AssetFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Form1.h"
 
 #include "core/Keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Form1.h"
 
 #include "face/ControlTable.h"

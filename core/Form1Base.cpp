@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Form1Base.h"
 
 #include "face/ColorSchemes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Form1.h"
 
 void Form1::Timer1_Timer()

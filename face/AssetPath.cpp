@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/AssetPath.h"
 
 #include "platform/App.h"

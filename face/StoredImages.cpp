@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/StoredImages.h"
 
 #include "platform/CursorFile.h"

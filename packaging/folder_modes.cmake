@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run after the other install rules: makes every folder that holds an installed file 0755, up to the
 # installation's top (the prefix, or below DESTDIR all of them), since the folders that an install makes
 # get their default permissions only as far as the installer's umask lets them.

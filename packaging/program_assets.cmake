@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run at install time: the asset folders, file for file, as the list that the generator wrote at build time
 # names them (ZORPLET_PROGRAM_ASSET_LIST, paths below ZORPLET_PROGRAM_DIR), into ZORPLET_PRIVATE_DIR.
 file(STRINGS ${ZORPLET_PROGRAM_ASSET_LIST} assets)

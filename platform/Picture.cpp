@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Picture.h"
 
 #include "platform/Fatal.h"

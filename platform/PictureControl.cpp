@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PictureControl.h"
 
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ShellNotify.h"
 
 #include "platform/Fatal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/StatusNotifierItem.h"
 
 #include "platform/DBusMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/WindowPos.h"
 
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/X11Display.h"
 
 #include "platform/Fatal.h"

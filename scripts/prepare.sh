@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that are missing, then configures and builds in build/.
 # ZORPLET_BUILD_DIR and ZORPLET_BUILD_TYPE choose another folder and build type.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and its tests with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in
 # build-asan/, without the benchmarks, and runs the unit and system tests there; any finding fails its test.
 # Arguments go to ctest.

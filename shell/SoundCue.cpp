@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/SoundCue.h"
 
 #include "platform/Sound.h"

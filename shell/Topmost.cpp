@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/Topmost.h"
 
 #include "platform/WindowPos.h"

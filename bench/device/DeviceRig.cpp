@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/device/DeviceRig.h"
 
 #include "face/AssetFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each step of the device next to the bare work it cannot do without: the decodes of the files it reads, or
 // the repaint it causes. bench.sh divides the first by the second.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs heartbeat ticks, presses and releases of button B, colour scheme changes or the bare decodes of a
 // scheme change's five files, with callgrind collecting only the COUNT measured steps, so that the collected
 // instructions divided by COUNT are one step's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device's visible idle work and nothing else: a frameless 140 x 173 window shown at start, whose window
 // icon and tray icon change between two pictures every 500 ms, with a 28 x 30 part of the window repainted
 // at each change. The limit of the device's CPU time while it shows and nothing happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A hidden window and a tray icon: a double-click on the icon shows the window, the icon's menu quits.
 // Every tray activation is written to standard output with the milliseconds since start, so a test
 // can see how a click arrives. What happens once the window shows comes from the file linked with this

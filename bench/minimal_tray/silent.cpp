@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/minimal_tray/WhenShown.h"
 
 void whenShown(QWidget*) { }

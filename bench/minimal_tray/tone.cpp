@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short tone through libpulse each time the window shows, as a device plays its cue: with it the minimal
 // program holds what any program that has played a sound through the sound server holds.
 #include "bench/minimal_tray/WhenShown.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays a fixed sequence of cues through sndPlaySoundA and prints one line per call:
 // "wall_us label result call_us": the wall clock in microseconds just before the call, whether
 // it played, and how long the call took.

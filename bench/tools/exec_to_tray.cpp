@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and prints the milliseconds from just before its exec until its tray icon is embedded:
 // reparented from the root window into the tray and mapped there. The icon is told by its _NET_WM_PID. The
 // program is then ended with SIGTERM and waited for. Exits 1 if no icon is embedded within 20 s.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the CPU time a running process has used so far, all its threads together, in milliseconds to the
 // microsecond; /proc's figures count only in clock ticks of 10 ms, too coarse for an idle minute.
 //

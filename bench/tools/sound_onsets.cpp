@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records a source of the sound server in small fragments and prints, for each sound that begins after at least
 // 30 ms of quiet, the wall clock in milliseconds at which its first loud fragment arrived: when that sound had
 // reached the source. Runs until it is ended.

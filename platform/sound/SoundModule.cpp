@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound module: libsndfile and libpulse behind C entries, so that the program can load them once it is up
 // instead of before its first window.
 #include "platform/sound/SoundModule.h"

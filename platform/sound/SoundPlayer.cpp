@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sound/SoundPlayer.h"
 
 #include "platform/sound/StreamProperties.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a desktop's volume mixer shows of the program's sound: its name and the icon of its desktop entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cursor-file reader on arbitrary files: no fault; a file it cannot read ends in its fatal error.
 #include "InputFile.h"
 #include "platform/CursorFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GIF decoder on arbitrary bytes: no fault, and a picture or a reason, never both nor neither.
 #include "platform/GifDecoder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WAV decoder on arbitrary files: no fault, and a clip only in a form that a sound server plays.
 #include "InputFile.h"
 #include "platform/sound/SoundDecoder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang in build-fuzz/ and runs the three at once for SECONDS (60) each, seeded from the
 # generated assets in build/ (run scripts/prepare.sh first) and from the kept reproducers in regressions/TARGET/,
 # which are also run on their own first. Prints each target's executions and coverage; a crash fails the run and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Helpers of the tests that open the About window from the program's popup menu, sourced after harness.sh.
 #

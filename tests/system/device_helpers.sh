@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Helpers of the tests that use the shown device, sourced after harness.sh and tray_helpers.sh.
 #

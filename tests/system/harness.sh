@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # The ZS_ variables set here are read by the test scripts.
 # Shared helpers for the system tests; a test script sources this file (needs ZORPLET_TOOLS, the built tools).

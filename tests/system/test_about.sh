@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The About window of the real program, opened from the tray icon's menu: it maps centred on the screen frame
 # included, at its fixed size, without a taskbar entry, while the tray icon goes on animating; Esc and Enter close
 # it; moved and chosen again it stays where it was, closed and chosen again it is centred again; "&Close" ends

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A held arrow key is one press of its button: the Left key held for over a second lights the
 # first menu icon at its release, reads the pressed and the released picture once each, beeps
 # once, and the selection clears by itself some five seconds later.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The device draws nothing outside its outline, wherever the picture is made: on an X server without a compositor
 # under openbox, which draws only inside the X shape, and under weston, whose XWayland hands the whole window buffer
 # to the compositor. On each, the pixels of the window's box that the shown device changes are exactly the rows of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Turning the device over by double-clicking its face, and a colour scheme chosen from the
 # menu: what the screen shows, and which pictures are read in which order.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

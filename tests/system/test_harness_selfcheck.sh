@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The harness drives the baseline tray program: its icon gets embedded in the tray, a double-click on the icon maps
 # its window, a sound played into the null sink is recorded as one burst, a file opened in a watched folder is
 # logged, its menu ends it, and nothing started outlives the run.

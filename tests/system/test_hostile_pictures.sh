@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Something other than a picture file in a picture's place (a FIFO, a link to /dev/zero, a link to a terminal
 # device that never sends, a huge sparse file) ends the real program as any broken picture does, at start, at a
 # press and at a change of colour scheme: a message names the file, and once it is closed the program ends with

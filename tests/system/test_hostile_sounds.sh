@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A beep from a WAV file whose header says a rate or a channel count that no sound server plays leaves the real
 # program running and silent; the rows a server does play sound, once each.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed tree: `cmake --install` into a DESTDIR, under the strictest umask, gives folders and the program
 # 0755, every other file 0644, the program with its sound module and asset folders in one folder, and a relative
 # link to it on the PATH. Started through that link from another folder, as a user other than the builder, the

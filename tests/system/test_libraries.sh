@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program and its sound module need no media framework: ldd lists neither Qt Multimedia nor FFmpeg's nor
 # GStreamer's libraries for either, while it lists the ones each is built on.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Under mutter through XWayland, as on a GNOME session: the device, shown by itself for want of a tray, stands
 # centred on the screen and above other windows, and a press in the loop's hole reaches the window beneath, as the
 # outline shapes the window's input there; "Always On Top" from its menu takes it out of the topmost group and back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With no X display to run on, the program says so in one line and ends with status 1: no X at all, a Wayland
 # session without XWayland, and an X display that nobody serves.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package that cpack makes of the build: zorplet2_VERSION_ARCH.deb, whose control fields name the
 # package, the project's version, this machine's architecture and the libraries that dpkg-shlibdeps found; it holds
 # the tree that `cmake --install` gives, owned by root, with the desktop entry, metainfo, theme icons, man page and

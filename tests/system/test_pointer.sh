@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The pointer's shape over the device as the X server shows it: the hand over buttons A, B and C, the pen over the
 # reset button on the back, the arrow elsewhere. It stays so once the face's menu, or the About window opened from
 # it, has had the pointer and closed again: with the pointer left waiting over the control meanwhile, and moved

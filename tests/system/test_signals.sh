@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP end the real program as a window manager's close does: its tray icon goes and it
 # ends with status 0, whether the device is hidden or shown. While the message of a failed start is up, a signal
 # ends the program with the failure's status 1.

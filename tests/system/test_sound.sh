@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The beep of button B at the sound server, from a cue file of ours made of 60 ms of silence and then a tone: a
 # beep cut off by the next press sounds as two bursts, the first cut short and the second whole, with the second
 # one's silence heard between them (no tail of the first over it) and no louder than one tone (no overlap); a cue

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With no sound server at all, the presses of button B that beep do all their other work as usual: each reads
 # the pressed and the released picture, in turn, and the program says nothing.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the real program: it comes up with no device window on the screen and keeps
 # running, with no image reader loaded but the one for icons, and silent but running without its sound
 # module; Qt's own options reach Qt; with a picture missing it tells the user which file, and ends with a

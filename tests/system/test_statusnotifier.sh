@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a StatusNotifier tray (lxqt-panel with its statusnotifier plugin alone, on a session bus of the run's own). The
 # program starts with no tray at all and shows the device itself; the panel starts 3 s later and the program's item
 # registers with its watcher within 2 s. The item's icon alternates in the panel and its tooltip title is the tray

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An input storm on the real program: for about 30 s, seeded random key downs and ups of the three arrow keys,
 # clicks, double-clicks and drags of buttons 1 and 3 on the device, every menu they open closed with Escape.
 # Afterwards the heartbeat still ticks (the tray icon alternates), the program still answers (a double-click on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program's tray icon: it is embedded soon after start and alternates its picture; a double-click on it
 # shows the device with the restore cue; its menu, also when opened again right after closing, hides the device
 # with the hide cue and closes the program, which takes the icon with it. Prints how long each cue took from the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Started where no notification area exists, the program shows the device at once, silently, so that its menu can
 # be reached from the face; a tray that appears later takes the icon, whose menu then works as usual.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With no sound server at all, the tray icon and its menu work as usual, only without cues: a double-click shows
 # the device, the menu hides it and closes the program.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

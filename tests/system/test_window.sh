@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The device window under a window manager: centred, topmost from the start, cut to the outline, with presses
 # outside the outline reaching the window beneath; "Always On Top" from the face's menu takes it out of the
 # topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # BX and BY are read by the test scripts.
 # Helpers of the tests of the device window under a window manager, sourced after harness.sh.

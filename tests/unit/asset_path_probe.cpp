@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints where the program would look for its front picture, as a program file placed
 // anywhere would; prints it again after each line read from standard input.
 #include "face/AssetPath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window opened from the device's menu: its controls' places, texts, colours, stacking and tab order;
 // the window's caption, icon and border; OK, Enter, Esc and the close button unloading it; where it opens and
 // reopens; the device going on while it is open; and the About picture stored in the program, read by its bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asset paths: the folder of the program file itself, wherever it lies and however it is
 // reached, joined with the relative path.
 #include "face/AssetPath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons A, B and C with the mouse and the arrow keys, the selection cursor and the A+C
 // chord: each row is a sequence of user events, with what the device shows and does after
 // each of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line, read before anything opens a display: help, version, the check of the program's
 // own asset folders, Qt's own options left to Qt, and mistakes, each answered without a display.
 #include "NoDisplayRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu a StatusNotifier tray reads over DBusMenu: every call shows the tree as it is then, items keep their
 // numbers, a click runs the item's handler once the call is over, and the tray hears of changes only when there are
 // some.

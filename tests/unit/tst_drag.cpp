@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging the device by its face: the grab point, the moves, which buttons and controls take part, and
 // a window that follows the pointer while the window system's event places lag behind.
 #include "DeviceFixture.h"

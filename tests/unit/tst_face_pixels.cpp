@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a user sees of the device right after start: a grab of the real window, compared with
 // the pictures it is made of.
 #include "DeviceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our GIF decoder against Qt's own reader on the same files, and on damaged or hostile ones.
 #include "platform/GifDecoder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Something other than a picture file in a picture's place (a FIFO, a device, an endless or a huge file) ends the
 // program like any broken picture, at once: at start, at a press and at a change of colour scheme.
 #include "ChildEnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A held key's repeats must not look like presses and releases, however late the press of a
 // repeat pair arrives; real releases must arrive, and in their order among other keys.
 #include "platform/KeyRepeatFilter.h"

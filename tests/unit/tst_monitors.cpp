@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two monitors side by side, the primary one of 2560 x 1440 pixels right of a smaller one at the desktop's origin:
 // the device and the About window centre on the primary monitor, and the device's place is measured from its corner.
 #include "DeviceFixture.h"

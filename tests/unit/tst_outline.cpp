@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's outline: the pixels that the region calls give, the calls themselves in their order, and the
 // region operations of the platform layer.
 #include "DeviceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the device window goes and how it stays on top: centring on a 1024 x 768 screen, SetTopmost and the
 // "Always On &Top" item. Runs with an offscreen screen of 1024 x 768 pixels.
 #include "DeviceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switching the shell's colour scheme from the colour items of the menu.
 #include "ChildEnd.h"
 #include "DeviceFixture.h"

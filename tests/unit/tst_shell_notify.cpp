@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tray call: what it reads from the record it is handed, what it refuses, what it journals,
 // and how the icon's activations come back to the window as mouse messages.
 #include "platform/Form.h"

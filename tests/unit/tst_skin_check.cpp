@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checker of the asset folders, run as `zorplet2 --check DIR` with no display over a copy of the generated
 // folders with faults put in: what it reports, file by file, and its exit status.
 #include "NoDisplayRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Journal.h"
 #include "platform/Sound.h"
 #include "platform/sound/SoundDecoder.h"

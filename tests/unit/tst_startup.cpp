@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the device: the load sequence, the places it gives, the heartbeat, the unload
 // sequence and a picture that cannot be loaded.
 #include "DeviceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
 // tooltip, pictures and menu over the bus, and its activations come back as Qt's activation reasons.

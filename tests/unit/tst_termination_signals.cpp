@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP leave the program running until its event loop takes them, and then run its end
 // once for each signal.
 #include "platform/TerminationSignals.h"

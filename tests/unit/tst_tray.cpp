@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tray icon and its menu: the record handed to the tray at add, tick and delete; the
 // decoding of the tray's callbacks and its guard; the Show/Hide, Sound and Close items; the
 // menu tree; and a desktop without a notification area.

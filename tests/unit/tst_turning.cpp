@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning the device over and the reset button on its back.
 #include "DeviceFixture.h"
 #include "UserEvents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints, for each row of a box, the runs of pixels that differ between two pictures of the same screen, in the
 // format of zs_shape_rows: "ROW FIRST-LAST ...", columns relative to the box; a row without a change prints only
 // its number. Exits with 2 on a usage error or a picture that cannot be read.

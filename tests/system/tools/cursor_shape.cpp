@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names the pointer's shape on $DISPLAY as the X server shows it now (XFixes GetCursorImage): the base name of the
 // first cursor file given whose picture and hot spot it shows pixel for pixel, else "other WIDTHxHEIGHT hot X,Y".
 // Exits with 2 on a usage, file or display error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zs_dbusmenu_layout SERVICE PATH: prints the layout of the com.canonical.dbusmenu menu at PATH of SERVICE on the
 // session bus, one item a line in the tree's order, indented two spaces a level: "ID KEY=VALUE ...", keys sorted.
 // Status 1 if the call fails.

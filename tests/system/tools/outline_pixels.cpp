@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a digest of the colours of a picture's pixels inside an outline: the outline's rows are read, in the format
 // of zs_shape_rows, from standard input, as columns and rows of a box whose top-left corner is at X,Y in the picture.
 // Two pictures show the same thing inside the outline when their digests are equal. Exits with 2 on a usage error

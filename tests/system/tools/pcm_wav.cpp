@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a well-formed 16-bit PCM WAV file of a square wave with any rate and channel count in its header,
 // a fifth of a second long at that rate (at least 200 frames).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the colour of a picture file at each X Y pair given, as "#rrggbb", one line each.
 //
 // usage: zs_pixel FILE X Y [X Y]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the window that owns an X selection (for example _NET_SYSTEM_TRAY_S0) on $DISPLAY, in hex.
 // Exits with 1 when nobody owns it, 2 when the display cannot be reached.
 //

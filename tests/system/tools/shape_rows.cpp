@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the rows of a window's bounding shape, or with --input its input shape, one line a row: "ROW FIRST-LAST
 // ..." with the first and last column of each run of pixels, in window coordinates; a row outside the shape prints
 // only its number. Exits with 1 when the window has no bounding shape of its own, 2 on a usage or display error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lists the sound bursts in a raw recording (signed 16-bit little-endian, mono, 44100 Hz), one line each:
 // "start_ms duration_ms peak". A burst is a run of samples louder than the threshold whose quiet gaps
 // are all shorter than the gap.

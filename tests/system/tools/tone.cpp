@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a mono 16-bit 44100 Hz WAV file: some silence, then a 1 kHz sine tone at the given level (0 to 1).
 //
 // usage: zs_tone FILE SILENCE_MS TONE_MS LEVEL
