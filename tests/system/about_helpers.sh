@@ -8,6 +8,8 @@
 # menu_open ICON                   Succeeds while the program's popup menu shows: a viewable window of the program
 #                                  that is neither ICON (its tray icon), the device nor the About window.
 # menu_closed ICON                 Succeeds while that menu does not show.
+# outer_geometry WINDOW            Prints "X Y WIDTH HEIGHT" of WINDOW with the window manager's frame; status 1
+#                                  while it has no frame extents.
 
 ABOUT_CAPTION="About Zorplet 2 Simulator"
 
@@ -35,4 +37,13 @@ menu_open() {
 
 menu_closed() {
     ! menu_open "$1"
+}
+
+outer_geometry() {
+    local x y w h extents left right top bottom
+    read -r x y w h <<< "$(zs_window_geometry "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ $extents == *=* ]] || return 1
+    IFS=', ' read -r left right top bottom <<< "${extents#*= }"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }

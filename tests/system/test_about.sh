@@ -8,16 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/about_helpers.sh"
 
-# "X Y WIDTH HEIGHT" of the window with the window manager's frame.
-outer_geometry() {
-    local x y w h extents left right top bottom
-    read -r x y w h <<< "$(zs_window_geometry "$1")"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
-    [[ $extents == *=* ]] || return 1
-    IFS=', ' read -r left right top bottom <<< "${extents#*= }"
-    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
-
 # Succeeds if the outer frame is centred on the 1024x768 screen to the pixel (halves may round either way).
 centred() {
     local x y w h
