@@ -21,7 +21,9 @@
 # zs_stop_all                      Stops everything started here, newest first; status 1 if anything survived.
 # zs_leftovers                     Prints the PIDs of running processes that carry this run's XDG_RUNTIME_DIR: what
 #                                  the run started, directly or not, and what still runs. The EXIT trap kills those.
-# zs_start_x                       Starts Xvfb (1024x768x24) on a free display and exports DISPLAY.
+# zs_start_x [MONITOR...]          Starts Xvfb (1024x768x24) on a free display and exports DISPLAY. Given monitors
+#                                  as WIDTHxHEIGHT+X+Y, the first of them the primary, the screen spans them and
+#                                  RandR splits it into them; returns once the server lists them.
 # zs_start_wm                      Starts openbox; returns once it manages the screen (_NET_SUPPORTING_WM_CHECK).
 # zs_start_tray                    Starts trayer; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
@@ -226,13 +228,40 @@ zs__display_ready() {
     [[ $(< "$ZS_DIR/xvfb.out") =~ ^[0-9]+$ ]]
 }
 
+# shellcheck disable=SC2120  # Only the monitors test passes monitors.
 zs_start_x() {
+    local size=1024x768 keep=() monitor w h x y width=0 height=0 geometries=()
+    for monitor in "$@"; do
+        [[ $monitor =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || zs_fail "not a monitor: $monitor"
+        w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+        ((x + w <= width)) || width=$((x + w))
+        ((y + h <= height)) || height=$((y + h))
+        # RandR's form, with the size in millimetres at Xvfb's 96 dots per inch.
+        geometries+=("$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y")
+    done
+    # A reset, which Xvfb does whenever its last client leaves, would drop the monitors again.
+    (($# == 0)) || size=${width}x$height keep=(-noreset)
     # -displayfd 1 makes Xvfb write its display number to its standard output once it accepts clients.
-    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp
+    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp "${keep[@]}"
     zs_wait_for 10 zs__display_ready || zs_fail "Xvfb did not report a display"
     DISPLAY=":$(< "$ZS_DIR/xvfb.out")"
     export DISPLAY
-    zs_log "Xvfb on $DISPLAY"
+    (($# == 0)) || zs__split_screen "${geometries[@]}"
+    zs_log "Xvfb on $DISPLAY, $size"
+}
+
+# Xvfb's one output goes to the first monitor, the primary; the others have none.
+zs__split_screen() {
+    local output index listed
+    output=$(xrandr | awk '$2 == "connected" { print $1; exit }')
+    [[ -n $output ]] || zs_fail "Xvfb has no RandR output"
+    xrandr --setmonitor "*zs-0" "$1" "$output" > /dev/null
+    for ((index = 1; index < $#; index++)); do
+        xrandr --setmonitor "zs-$index" "${@:index+1:1}" none > /dev/null
+    done
+    listed=$(xrandr --listmonitors)
+    [[ $listed == "Monitors: $#"$'\n'* ]] || zs_fail "Xvfb did not take the monitors $*: $listed"
+    zs_log "${listed//$'\n'/;}"
 }
 
 zs__wm_ready() {
