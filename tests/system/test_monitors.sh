@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On two monitors side by side, the primary one of 2560 x 1440 right of a smaller one at the desktop's origin, under
 # openbox: the device, shown by itself for want of a tray, stands centred on the primary monitor, and so does the
 # About window from the face's menu, its frame included.
