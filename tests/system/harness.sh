@@ -59,7 +59,7 @@
 # zs_window_geometry WINDOW        Prints "X Y WIDTH HEIGHT" of WINDOW in root coordinates.
 # zs_is_viewable WINDOW            Succeeds if WINDOW is mapped and all its ancestors are.
 # zs_click WINDOW BUTTON [COUNT]   Moves the pointer to the centre of WINDOW and clicks BUTTON COUNT times, 100 ms apart.
-# zs_screenshot FILE [WINDOW]      Saves the root window (or WINDOW) as a PNG picture.
+# zs_screenshot FILE [WINDOW]      Saves the screen as it shows (or WINDOW's own picture) as a PNG picture.
 # zs_pixel FILE X Y                Prints the colour at X,Y of a picture file as "#rrggbb".
 
 set -euo pipefail
@@ -530,10 +530,14 @@ zs_click() {
     xdotool click --repeat "${3:-1}" --delay 100 "$2"
 }
 
+# The screen is read as the root window shows it: where windows of other visuals lie on it, xwd reads each of them
+# through its whole box, X shape or not, and so shows black outside a shaped ARGB window's outline.
 zs_screenshot() {
-    local source=(-root)
-    (($# < 2)) || source=(-id "$2")
-    xwd -silent "${source[@]}" | convert xwd:- "png:$1"
+    if (($# < 2)); then
+        import -silent -window root "png:$1"
+    else
+        xwd -silent -id "$2" | convert xwd:- "png:$1"
+    fi
 }
 
 zs_pixel() {
