@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The device draws nothing outside its outline, wherever the picture is made: on an X server without a compositor
-# under openbox, which draws only inside the X shape, and under weston, whose XWayland hands the whole window buffer
-# to the compositor. On each, the pixels of the window's box that the shown device changes are exactly the rows of
-# the outline, as the X shape holds it without a compositor (and under XWayland the shape for input, the window's
-# only one there), and inside them weston shows the same face, pixel for pixel, as openbox does.
+# under openbox, which draws only inside the X shape; there under the X compositing managers xcompmgr and picom, which
+# draw the window themselves from its ARGB buffer; and under weston, whose XWayland hands the whole window buffer to
+# the compositor. On each, over its desktop (on the X server xlogo's two colours, not a black root), the pixels of the
+# window's box that the shown device changes are exactly the rows of the outline, as the X shape holds it without a
+# compositor (and under XWayland the shape for input, the window's only one there), and inside them each shows the
+# same face, pixel for pixel, as openbox alone does.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 
@@ -37,10 +39,41 @@ outline_drawn_alone() {
 
 face() { "$ZORPLET_TOOLS/zs_outline_pixels" "$ZS_DIR/screen.png" "$DEVICE_X" "$DEVICE_Y" <<< "$SHAPE"; }
 
+# backdrop_start: shows xlogo's yellow X on blue, 400 x 360 with the device's box inside it and the X's strokes across
+# its corners, as the desktop behind the device; takes the screen into $ZS_DIR/behind.png once it shows xlogo, as
+# drawn by the compositor where one runs.
+BACKDROP_BLUE='#3a6ea5'
+BACKDROP_YELLOW='#e0b040'
+backdrop__shown() {
+    local window x y w
+    window=$(xdotool search --onlyvisible --class xlogo | head -n 1) || return 1
+    read -r x y w _ <<< "$(zs_window_geometry "$window")"
+    zs_screenshot "$ZS_DIR/behind.png"
+    # The broad stroke starts from the top left; the middle of the top edge lies between the strokes.
+    [[ $(zs_pixel "$ZS_DIR/behind.png" $((x + w / 4)) $((y + 20))) == "$BACKDROP_YELLOW" ]] &&
+        [[ $(zs_pixel "$ZS_DIR/behind.png" $((x + w / 2)) $((y + 4))) == "$BACKDROP_BLUE" ]]
+}
+backdrop_start() {
+    zs_spawn backdrop xlogo -geometry 400x360+312+220 -bg "$BACKDROP_BLUE" -fg "$BACKDROP_YELLOW"
+    zs_wait_for 10 backdrop__shown || zs_fail "the screen does not show xlogo"
+}
+
+# compositor_start NAME COMMAND...: starts an X compositing manager; returns once it owns the compositing selection.
+compositor__ready() {
+    zs_running compositor || zs_fail "$1 ended: $(tail -n 5 "$ZS_DIR/compositor.err")"
+    "$ZORPLET_TOOLS/zs_selection_owner" _NET_WM_CM_S0 > /dev/null
+}
+compositor_start() {
+    local name=$1
+    shift
+    zs_spawn compositor "$@"
+    zs_wait_for 10 compositor__ready "$name" || zs_fail "$name did not take the compositing selection"
+}
+
 OUTLINE=
 zs_start_x
 zs_start_wm
-zs_screenshot "$ZS_DIR/behind.png"
+backdrop_start
 outline_drawn_alone zs_screenshot
 OUTLINE=$SHAPE
 # The face as openbox shows it, with each of the character's two pictures.
@@ -52,6 +85,21 @@ second_face() {
 zs_wait_for 3 second_face || zs_fail "the character did not change within 3 s"
 FACES+=("$(face)")
 zs_stop_program
+zs_stop backdrop
+
+# xcompmgr in its default mode, and picom on its X Render backend, without the settings of this machine.
+for compositor in "xcompmgr" "picom --backend xrender --config /dev/null"; do
+    name=${compositor%% *}
+    # shellcheck disable=SC2086
+    compositor_start "$name" $compositor
+    zs_log "$name composites the screen"
+    backdrop_start
+    outline_drawn_alone zs_screenshot
+    [[ " ${FACES[*]} " == *" $(face) "* ]] || zs_fail "inside the outline $name does not show the face that openbox shows"
+    zs_stop_program
+    zs_stop backdrop
+    zs_stop compositor
+done
 zs_stop openbox
 zs_stop xvfb
 
