@@ -115,6 +115,8 @@ zs_spawn() {
     local name=$1
     shift
     [[ -z ${ZS_PID[$name]:-} ]] || zs_fail "$name is already started"
+    # Made here, so that they are there to read as soon as this returns, before the child opens them.
+    : >> "$ZS_DIR/$name.out" 2>> "$ZS_DIR/$name.err"
     setpriv --pdeathsig KILL -- "$@" < /dev/null >> "$ZS_DIR/$name.out" 2>> "$ZS_DIR/$name.err" &
     ZS_PID[$name]=$!
     ZS_START_TICKS[$name]=$(zs__start_ticks $!) || ZS_START_TICKS[$name]=gone
