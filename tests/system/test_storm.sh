@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # An input storm on the real program: for about 30 s, seeded random key downs and ups of the three arrow keys,
-# clicks, double-clicks and drags of buttons 1 and 3 on the device, every menu they open closed with Escape.
-# Afterwards the heartbeat still ticks (the tray icon alternates), the program still answers (a double-click on
-# the tray icon shows the device, the menu's Close ends it with status 0) and its resident memory has stayed on a
+# clicks, double-clicks and drags of buttons 1 and 3 on the device, every menu of the program they open closed with
+# Escape. Afterwards the heartbeat still ticks (the tray icon alternates), the program still answers (a double-click
+# on the tray icon shows the device, the menu's Close ends it with status 0) and its resident memory has stayed on a
 # plateau. ZS_STORM_SEED replays another storm.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
@@ -43,11 +43,17 @@ close_menus() {
     zs_fail "Escape did not close the menus"
 }
 
-# A point well inside the outline, in root coordinates.
+# A point in the middle of the device's box, in root coordinates: mostly inside the outline, now and then above it.
 point() {
     local x y w h
     read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
     echo $((x + w * 2 / 9 + RANDOM % (w * 5 / 9))) $((y + h / 8 + RANDOM % (h * 3 / 4)))
+}
+
+# Succeeds once the X server's log, past its first LINES lines, holds a whole list of grabs.
+grabs_logged_after() {
+    awk -v after="$1" 'NR > after && /^End list of registered passive grabs/ { found = 1 } END { exit !found }' \
+        "$ZS_DIR/xvfb.err"
 }
 
 keys=(Left Down Right)
@@ -93,13 +99,29 @@ zs_log "storm of $actions actions, $menus menus closed (seed ${ZS_STORM_SEED:-20
     "${warm_kb} kB after ${warm_up_ms} ms, ${after_kb} kB at the end"
 
 tray_icon_alternates "$icon" || zs_fail "after the storm the tray icon no longer alternates"
-# Now and then, after a storm, the press of the first right click on the tray icon never reaches the program (its
-# X input shows the release alone) and so opens no menu; that is told here, and the next click must open it.
+# About one point of the storm in ten lies in the device's box but outside its outline, on the desktop, where a right
+# click opens openbox's own root menu; that menu holds the pointer and the keyboard until a click elsewhere closes it,
+# and close_menus, which looks for the program's menus, leaves it open. When the storm ended with such a click,
+# openbox takes the press of the first right click on the tray icon to close its menu, the program gets the release
+# alone and opens no menu; that is told here, and the next click must open it. The X server names the client that
+# holds a grab in its log (XF86LogGrabInfo): without openbox's grab, a first click that opens no menu is a fault.
+grab_holder=
+if "$ZORPLET_TOOLS/zs_pointer_grabbed" > /dev/null; then
+    logged=$(wc -l < "$ZS_DIR/xvfb.err")
+    xdotool key XF86LogGrabInfo
+    zs_wait_for 2 grabs_logged_after "$logged" || zs_fail "the X server logged no grabs"
+    # "Active grab 0x... (core) on device 'Virtual core pointer' (2):", then "client pid PID COMMAND".
+    grab_holder=$(awk -v after="$logged" 'NR > after && /^Active grab .* on device .Virtual core pointer/ {
+        getline; print $3; exit }' "$ZS_DIR/xvfb.err")
+    zs_log "after the storm the pointer is grabbed by PID ${grab_holder:-?} (openbox is ${ZS_PID[openbox]})"
+fi
 zs_click "$icon" 3
 if zs_wait_for 2 tray__menu > /dev/null; then
     xdotool key Escape
+elif [[ $grab_holder == "${ZS_PID[openbox]}" ]]; then
+    zs_log "the first right click on the tray icon after the storm closed openbox's menu and opened none of ours"
 else
-    zs_log "the first right click on the tray icon after the storm opened no menu"
+    zs_fail "the first right click on the tray icon after the storm opened no menu (seed ${ZS_STORM_SEED:-2026})"
 fi
 zs_wait_for 2 eval '! tray__menu > /dev/null' || zs_fail "Escape did not close the tray icon's menu"
 if device_shown; then
