@@ -43,17 +43,26 @@ close_menus() {
     zs_fail "Escape did not close the menus"
 }
 
-# A point in the middle of the device's box, in root coordinates: mostly inside the outline, now and then above it.
-point() {
-    local x y w h
-    read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
-    echo $((x + w * 2 / 9 + RANDOM % (w * 5 / 9))) $((y + h / 8 + RANDOM % (h * 3 / 4)))
-}
+# The device's outline as spans "ROW LEFT RIGHT" of its X shape, one entry a span.
+SPANS=()
+mapfile -t shape < <("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" $(seq 0 172))
+for line in "${shape[@]}"; do
+    read -r row spans <<< "$line"
+    for span in $spans; do
+        SPANS+=("$row ${span%-*} ${span#*-}")
+    done
+done
+((${#SPANS[@]} > 0)) || zs_fail "the device has no X shape"
 
-# Succeeds once the X server's log, past its first LINES lines, holds a whole list of grabs.
-grabs_logged_after() {
-    awk -v after="$1" 'NR > after && /^End list of registered passive grabs/ { found = 1 } END { exit !found }' \
-        "$ZS_DIR/xvfb.err"
+# A point inside the device's outline, in root coordinates. Never the desktop around it, where a right click would
+# open the window manager's own menu, which holds the pointer until a click closes it.
+point() {
+    local x y w row left right
+    read -r x y w _ <<< "$(zs_window_geometry "$DEVICE")"
+    read -r row left right <<< "${SPANS[RANDOM % ${#SPANS[@]}]}"
+    # The shape may reach past the window's edge, where the window cuts it.
+    ((right < w)) || right=$((w - 1))
+    echo $((x + left + RANDOM % (right - left + 1))) $((y + row))
 }
 
 keys=(Left Down Right)
@@ -99,30 +108,27 @@ zs_log "storm of $actions actions, $menus menus closed (seed ${ZS_STORM_SEED:-20
     "${warm_kb} kB after ${warm_up_ms} ms, ${after_kb} kB at the end"
 
 tray_icon_alternates "$icon" || zs_fail "after the storm the tray icon no longer alternates"
-# About one point of the storm in ten lies in the device's box but outside its outline, on the desktop, where a right
-# click opens openbox's own root menu; that menu holds the pointer and the keyboard until a click elsewhere closes it,
-# and close_menus, which looks for the program's menus, leaves it open. When the storm ended with such a click,
-# openbox takes the press of the first right click on the tray icon to close its menu, the program gets the release
-# alone and opens no menu; that is told here, and the next click must open it. The X server names the client that
-# holds a grab in its log (XF86LogGrabInfo): without openbox's grab, a first click that opens no menu is a fault.
-grab_holder=
-if "$ZORPLET_TOOLS/zs_pointer_grabbed" > /dev/null; then
+# Succeeds once the X server's log, past its first LINES lines, holds a whole list of grabs.
+grabs_logged_after() {
+    awk -v after="$1" 'NR > after && /^End list of registered passive grabs/ { found = 1 } END { exit !found }' \
+        "$ZS_DIR/xvfb.err"
+}
+
+# Who holds the pointer, when a client does, as the X server names it in its log (XF86LogGrabInfo).
+grab_holder() {
+    local logged
+    "$ZORPLET_TOOLS/zs_pointer_grabbed" > /dev/null || return 0
     logged=$(wc -l < "$ZS_DIR/xvfb.err")
     xdotool key XF86LogGrabInfo
-    zs_wait_for 2 grabs_logged_after "$logged" || zs_fail "the X server logged no grabs"
+    zs_wait_for 2 grabs_logged_after "$logged" || return 0
     # "Active grab 0x... (core) on device 'Virtual core pointer' (2):", then "client pid PID COMMAND".
-    grab_holder=$(awk -v after="$logged" 'NR > after && /^Active grab .* on device .Virtual core pointer/ {
-        getline; print $3; exit }' "$ZS_DIR/xvfb.err")
-    zs_log "after the storm the pointer is grabbed by PID ${grab_holder:-?} (openbox is ${ZS_PID[openbox]})"
-fi
+    awk -v after="$logged" 'NR > after && /^Active grab .* on device .Virtual core pointer/ {
+        getline; printf "; the pointer is held by client pid %s %s", $3, $4; exit }' "$ZS_DIR/xvfb.err"
+}
 zs_click "$icon" 3
-if zs_wait_for 2 tray__menu > /dev/null; then
-    xdotool key Escape
-elif [[ $grab_holder == "${ZS_PID[openbox]}" ]]; then
-    zs_log "the first right click on the tray icon after the storm closed openbox's menu and opened none of ours"
-else
-    zs_fail "the first right click on the tray icon after the storm opened no menu (seed ${ZS_STORM_SEED:-2026})"
-fi
+zs_wait_for 2 tray__menu > /dev/null ||
+    zs_fail "the first right click on the tray icon after the storm opened no menu (seed ${ZS_STORM_SEED:-2026})$(grab_holder)"
+xdotool key Escape
 zs_wait_for 2 eval '! tray__menu > /dev/null' || zs_fail "Escape did not close the tray icon's menu"
 if device_shown; then
     tray_menu_choose "$icon" h
