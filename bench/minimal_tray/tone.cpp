@@ -24,9 +24,9 @@ std::vector<short> toneSamples()
 
 void playTone()
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, sampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, sampleRate, 1};
     pa_simple* stream =
-        pa_simple_new(nullptr, "minimal tray", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr, nullptr, nullptr);
+        pa_simple_new(nullptr, "minimal tray", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, nullptr, nullptr);
     if (!stream)
         return;
     const std::vector<short> samples = toneSamples();

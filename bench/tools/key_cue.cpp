@@ -31,10 +31,10 @@ int main(int argc, char** argv)
     samples.resize(std::size_t(sf_readf_short(file, samples.data(), info.frames) * info.channels));
     sf_close(file);
 
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
-    const pa_buffer_attr buffer = platform::SoundPlayer::bufferOf(spec);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
+    const pa_buffer_attr buffer = platform::SoundPlayer::bufferOf(format);
     pa_simple* stream =
-        pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr, &buffer, nullptr);
+        pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &format, nullptr, &buffer, nullptr);
     if (!stream) {
         std::fprintf(stderr, "key_cue: no sound server\n");
         return 1;

@@ -32,12 +32,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: sound_onsets SOURCE\n");
         return 2;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, sampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, sampleRate, 1};
     constexpr std::uint32_t serverChooses = std::uint32_t(-1);
     const pa_buffer_attr buffer{serverChooses, serverChooses, serverChooses, serverChooses,
                                 std::uint32_t(fragmentFrames * sizeof(short))};
     pa_simple* record =
-        pa_simple_new(nullptr, "sound_onsets", PA_STREAM_RECORD, argv[1], "onsets", &spec, nullptr, &buffer, nullptr);
+        pa_simple_new(nullptr, "sound_onsets", PA_STREAM_RECORD, argv[1], "onsets", &format, nullptr, &buffer, nullptr);
     if (!record) {
         std::fprintf(stderr, "sound_onsets: cannot record %s\n", argv[1]);
         return 1;

@@ -29,7 +29,7 @@ timeval inFuture(pa_usec_t delay)
     return *pa_timeval_add(pa_gettimeofday(&at), delay);
 }
 
-pa_sample_spec specOf(const PcmClip& clip)
+pa_sample_spec sampleFormatOf(const PcmClip& clip)
 {
     return {PA_SAMPLE_S16NE, std::uint32_t(clip.sampleRate), std::uint8_t(clip.channels)};
 }
@@ -81,10 +81,10 @@ SoundPlayer::~SoundPlayer()
         ::close(wakeFd);
 }
 
-pa_buffer_attr SoundPlayer::bufferOf(const pa_sample_spec& spec)
+pa_buffer_attr SoundPlayer::bufferOf(const pa_sample_spec& format)
 {
     constexpr std::uint32_t serverChooses = std::uint32_t(-1);
-    const auto target = std::uint32_t(std::max(pa_usec_to_bytes(targetLengthUs, &spec), pa_frame_size(&spec)));
+    const auto target = std::uint32_t(std::max(pa_usec_to_bytes(targetLengthUs, &format), pa_frame_size(&format)));
     return {serverChooses, target, serverChooses, serverChooses, serverChooses};
 }
 
@@ -92,9 +92,9 @@ bool SoundPlayer::playable(const PcmClip& clip)
 {
     if (clip.channels <= 0 || clip.channels > int(PA_CHANNELS_MAX) || clip.sampleRate <= 0 || clip.frames() <= 0)
         return false;
-    const pa_sample_spec spec = specOf(clip);
+    const pa_sample_spec format = sampleFormatOf(clip);
     const pa_channel_map map = channelsOf(clip);
-    return pa_sample_spec_valid(&spec) && pa_channel_map_valid(&map) && pa_channel_map_compatible(&map, &spec);
+    return pa_sample_spec_valid(&format) && pa_channel_map_valid(&map) && pa_channel_map_compatible(&map, &format);
 }
 
 bool SoundPlayer::play(PcmClip clip)
@@ -201,8 +201,8 @@ void SoundPlayer::start()
     PcmClip clip = std::move(*waiting);
     waiting.reset();
     keep(false);
-    const pa_sample_spec spec = specOf(clip);
-    if (stream && !pa_sample_spec_equal(pa_stream_get_sample_spec(stream), &spec))
+    const pa_sample_spec format = sampleFormatOf(clip);
+    if (stream && !pa_sample_spec_equal(pa_stream_get_sample_spec(stream), &format))
         endStream();
     unsent = std::move(clip);
     if (stream) {
@@ -213,13 +213,13 @@ void SoundPlayer::start()
     const pa_channel_map map = channelsOf(*unsent);
     Proplist properties;
     pa_proplist_sets(properties.list, PA_PROP_MEDIA_ROLE, MediaRole);
-    stream = pa_stream_new_with_proplist(context, StreamName, &spec, &map, properties.list);
+    stream = pa_stream_new_with_proplist(context, StreamName, &format, &map, properties.list);
     if (!stream) {
         unsent.reset();
         return;
     }
     pa_stream_set_state_callback(stream, &SoundPlayer::streamChanged, this);
-    const pa_buffer_attr buffer = bufferOf(spec);
+    const pa_buffer_attr buffer = bufferOf(format);
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         endStream();
 }

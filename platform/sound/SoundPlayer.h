@@ -36,7 +36,7 @@ public:
     // Whether the server can take clips of this rate and channel count as they are.
     static bool playable(const PcmClip& clip);
     // The buffer the player asks the server for: a small target length, and playback starting once it is full.
-    static pa_buffer_attr bufferOf(const pa_sample_spec& spec);
+    static pa_buffer_attr bufferOf(const pa_sample_spec& format);
 
 private:
     // The player's thread: everything below runs there, with the main loop's lock held.
