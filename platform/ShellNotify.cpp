@@ -206,21 +206,32 @@ void useStatusNotifier(const IconKey& key, TrayIcon& tray)
                      [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
 }
 
-// A StatusNotifier watcher that appears takes the icons that are not on one yet; the watch is set before the first
-// icon looks for a watcher, so that none slips in between.
-void watchForStatusNotifierTrays()
+// Whether a StatusNotifier watcher is on the session bus. The bus is asked once; from then on a watch of the
+// watcher's name keeps the answer, so that the tray calls of the heartbeat never wait for the bus. A watcher that
+// appears takes the icons that are not on one yet. The watch is set before the bus is asked, so that no watcher
+// slips in between.
+bool statusNotifierWatcherPresent()
 {
     static QPointer<QDBusServiceWatcher> watch;
+    static bool present = false;
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (watch || !bus.isConnected())
-        return;
-    watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
-                                    QDBusServiceWatcher::WatchForRegistration, QCoreApplication::instance());
-    QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
-        for (auto& [key, tray] : trayIcons())
-            if (!tray->item)
-                useStatusNotifier(key, *tray);
-    });
+    if (!bus.isConnected())
+        return false;
+    if (!watch) {
+        watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
+                                        QDBusServiceWatcher::WatchForRegistration
+                                            | QDBusServiceWatcher::WatchForUnregistration,
+                                        QCoreApplication::instance());
+        QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
+            present = true;
+            for (auto& [key, tray] : trayIcons())
+                if (!tray->item)
+                    useStatusNotifier(key, *tray);
+        });
+        QObject::connect(watch, &QDBusServiceWatcher::serviceUnregistered, [] { present = false; });
+        present = StatusNotifierItem::watcherPresent();
+    }
+    return present;
 }
 
 // Takes the fields that the record's flags name.
@@ -255,10 +266,9 @@ bool add(const IconKey& key, const NotifyIconData& data)
 {
     if (findIcon(key) || !Form::fromHandle(key.first))
         return false;
-    watchForStatusNotifierTrays();
     auto tray = std::make_unique<TrayIcon>();
     apply(*tray, data);
-    if (StatusNotifierItem::watcherPresent())
+    if (statusNotifierWatcherPresent())
         useStatusNotifier(key, *tray);
     else
         useXEmbed(key, *tray);
@@ -311,7 +321,7 @@ bool NotificationAreaAvailable()
 {
     if (testAvailable)
         return *testAvailable;
-    return StatusNotifierItem::watcherPresent() || QSystemTrayIcon::isSystemTrayAvailable();
+    return statusNotifierWatcherPresent() || QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void setNotificationAreaForTesting(std::optional<bool> available) { testAvailable = available; }
