@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "check/DecoderGaps.h"
 
-#include "platform/sound/SoundDecoder.h"
-
 QString UnplayableFormat(const platform::SoundFormat& format)
 {
-    if (platform::isPlayable({format.sampleRate, format.channels}))
+    if (platform::isPlayable(format))
         return {};
     const QString channels =
         format.channels == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(format.channels);

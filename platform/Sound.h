@@ -18,13 +18,27 @@ bool sndPlaySoundA(const char* path, unsigned flags);
 // itself when they are not yet there.
 void PrepareSound();
 
-// The sample rate and channel count of a WAV file, read by the same decoder as the cues but without playing
-// it, also when no sound server plays them; nothing when the file cannot be decoded or the sound module cannot
-// be loaded.
+// A sound's sample rate and channel count.
 struct SoundFormat {
     int sampleRate = 0;
     int channels = 0;
 };
+
+// What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
+// this.
+inline constexpr int lowestSampleRate = 1000;
+inline constexpr int highestSampleRate = 384000;
+inline constexpr int mostChannels = 32;
+
+constexpr bool isPlayable(const SoundFormat& format)
+{
+    return format.sampleRate >= lowestSampleRate && format.sampleRate <= highestSampleRate && format.channels >= 1
+        && format.channels <= mostChannels;
+}
+
+// The sample rate and channel count of a WAV file, read by the same decoder as the cues but without playing
+// it, also when no sound server plays them; nothing when the file cannot be decoded or the sound module cannot
+// be loaded.
 std::optional<SoundFormat> readSoundFormat(const char* path);
 
 } // namespace platform

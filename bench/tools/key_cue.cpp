@@ -5,15 +5,15 @@
 //
 // usage: key_cue FILE
 
+#include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundPlayer.h"
 
 #include <pulse/simple.h>
-#include <sndfile.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -21,17 +21,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: key_cue FILE\n");
         return 2;
     }
-    SF_INFO info{};
-    SNDFILE* file = sf_open(argv[1], SFM_READ, &info);
-    if (!file) {
+    // The samples the device's player would play of the file.
+    const std::optional<platform::PcmClip> clip = platform::decodeWav(argv[1]);
+    if (!clip) {
         std::fprintf(stderr, "key_cue: cannot read %s\n", argv[1]);
         return 1;
     }
-    std::vector<short> samples(std::size_t(info.frames * info.channels));
-    samples.resize(std::size_t(sf_readf_short(file, samples.data(), info.frames) * info.channels));
-    sf_close(file);
-
-    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(info.samplerate), std::uint8_t(info.channels)};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(clip->sampleRate), std::uint8_t(clip->channels)};
     const pa_buffer_attr buffer = platform::SoundPlayer::bufferOf(format);
     pa_simple* stream =
         pa_simple_new(nullptr, "key_cue", PA_STREAM_PLAYBACK, nullptr, "cue", &format, nullptr, &buffer, nullptr);
@@ -58,7 +54,7 @@ int main(int argc, char** argv)
 
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
-            pa_simple_write(stream, samples.data(), samples.size() * sizeof(short), nullptr);
+            pa_simple_write(stream, clip->samples.constData(), std::size_t(clip->samples.size()), nullptr);
         std::free(event);
     }
     pa_simple_free(stream);

@@ -48,12 +48,12 @@ qint16 toInt16(float sample) { return qint16(std::clamp(std::lrint(sample * 3276
 
 } // namespace
 
-std::optional<WavFormat> readWavFormat(const char* path)
+std::optional<SoundFormat> readWavFormat(const char* path)
 {
     SF_INFO info{};
     if (!openWav(path, info))
         return std::nullopt;
-    return WavFormat{info.samplerate, info.channels};
+    return SoundFormat{info.samplerate, info.channels};
 }
 
 std::optional<PcmClip> decodeWav(const char* path)

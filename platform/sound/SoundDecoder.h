@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Sound.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -16,26 +18,9 @@ struct PcmClip {
     qint64 frames() const { return samples.size() / qint64(sizeof(qint16) * channels); }
 };
 
-struct WavFormat {
-    int sampleRate = 0;
-    int channels = 0;
-};
-
-// What a sound server plays: PulseAudio and PipeWire refuse rates outside this range and more channels than
-// this.
-inline constexpr int lowestSampleRate = 1000;
-inline constexpr int highestSampleRate = 384000;
-inline constexpr int mostChannels = 32;
-
-constexpr bool isPlayable(const WavFormat& format)
-{
-    return format.sampleRate >= lowestSampleRate && format.sampleRate <= highestSampleRate && format.channels >= 1
-        && format.channels <= mostChannels;
-}
-
 // The rate and channel count that the header of the WAV file at path (in the local 8-bit encoding) gives,
 // playable or not; nothing when the path is not a regular file, is not a WAV file or holds no frames.
-std::optional<WavFormat> readWavFormat(const char* path);
+std::optional<SoundFormat> readWavFormat(const char* path);
 
 // Reads and decodes the WAV file at path into 16-bit PCM at the file's own rate and channel count. Returns
 // nothing where readWavFormat does, for a format that is not playable, and when the file cannot be decoded.

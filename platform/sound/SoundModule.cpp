@@ -27,9 +27,14 @@ extern "C" Q_DECL_EXPORT bool zorpletPlayWav(const char* path)
 extern "C" Q_DECL_EXPORT bool zorpletReadWav(const char* path, int* sampleRate, int* channels)
 {
     static_assert(std::is_same_v<decltype(&zorpletReadWav), ReadWavEntry>);
-    // A playable format is told only of a file that the cues' decoder decodes.
-    const std::optional<platform::WavFormat> format = platform::readWavFormat(path);
-    if (!format || (platform::isPlayable(*format) && !platform::decodeWav(path)))
+    // A playable format is told only of a file that the cues' decoder decodes; one that no server plays, from the
+    // header alone.
+    std::optional<platform::SoundFormat> format;
+    if (const std::optional<platform::PcmClip> clip = platform::decodeWav(path))
+        format = platform::SoundFormat{clip->sampleRate, clip->channels};
+    else if (const auto header = platform::readWavFormat(path); header && !platform::isPlayable(*header))
+        format = header;
+    if (!format)
         return false;
     *sampleRate = format->sampleRate;
     *channels = format->channels;

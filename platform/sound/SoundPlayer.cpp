@@ -101,22 +101,22 @@ bool SoundPlayer::play(PcmClip clip)
 {
     if (!loop || !playable(clip))
         return false;
-    {
-        const std::lock_guard guard(requestLock);
-        request = std::move(clip);
-        requested = true;
-    }
-    eventfd_write(wakeFd, 1);
+    handOver(std::move(clip));
     return true;
 }
 
 void SoundPlayer::stop()
 {
-    if (!loop)
-        return;
+    if (loop)
+        handOver(std::nullopt);
+}
+
+// The calling thread's side: the newest request replaces any the player's thread has not yet taken.
+void SoundPlayer::handOver(std::optional<PcmClip> clip)
+{
     {
         const std::lock_guard guard(requestLock);
-        request.reset();
+        request = std::move(clip);
         requested = true;
     }
     eventfd_write(wakeFd, 1);

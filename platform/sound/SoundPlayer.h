@@ -39,6 +39,8 @@ public:
     static pa_buffer_attr bufferOf(const pa_sample_spec& format);
 
 private:
+    void handOver(std::optional<PcmClip> clip);
+
     // The player's thread: everything below runs there, with the main loop's lock held.
     static void woken(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* player);
     static void contextChanged(pa_context* context, void* player);

@@ -355,7 +355,7 @@ void TestSound::takesOnlyWhatASoundServerPlays()
     }
     // The header is still told as it is, for a checker to name what no server plays; libsndfile itself
     // opens no file of no channels.
-    const std::optional<platform::WavFormat> format = platform::readWavFormat(pathBytes(path).constData());
+    const std::optional<platform::SoundFormat> format = platform::readWavFormat(pathBytes(path).constData());
     QCOMPARE(format.has_value(), channels > 0);
     if (format) {
         QCOMPARE(format->sampleRate, rate);
