@@ -4,16 +4,38 @@
 #include "face/AssetFiles.h"
 #include "face/ColorSchemes.h"
 #include "face/ControlTable.h"
+#include "face/FacePictureFiles.h"
 #include "platform/Twips.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace {
 
 bool sameControl(const char* name, int index, const char* otherName, int otherIndex)
 {
     return index == otherIndex && std::strcmp(name, otherName) == 0;
+}
+
+struct ShowingControl {
+    const char* name;
+    int index;
+};
+
+// The control that shows each picture file: the pictures of the load sequence under every colour scheme, and the
+// pressed pictures, which the three buttons share.
+std::map<QString, ShowingControl> showingControls()
+{
+    std::map<QString, ShowingControl> shown;
+    for (const ColorScheme& scheme : ColorSchemes) {
+        const Skins skins = SkinsOf(scheme);
+        for (const FacePictureFile& picture : LoadPictureFiles(skins))
+            shown.insert({picture.file, {picture.control, picture.index}});
+        shown.insert({AssetFiles::buttonPressed(skins.button), {"ButtonA", -1}});
+    }
+    shown.insert({AssetFiles::resetPressed, {"ResetButton", -1}});
+    return shown;
 }
 
 } // namespace
@@ -39,30 +61,19 @@ QRect ControlPixels(const char* name, int index)
 
 std::vector<SkinFile> SkinFiles()
 {
+    const std::map<QString, ShowingControl> shown = showingControls();
+    const QStringList cues = AssetFiles::cues();
     std::vector<SkinFile> files;
-    auto picture = [&](const QString& path, const char* control, int index = -1) {
-        files.push_back({path, SkinFile::Picture, ControlPixels(control, index)});
-    };
-    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::front))
-        files.push_back({AssetFiles::front(name), SkinFile::FrontFace, ControlPixels("FrontView")});
-    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::back))
-        files.push_back({AssetFiles::back(name), SkinFile::BackFace, ControlPixels("BackView")});
-    // The three buttons share their pictures and their size.
-    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::button)) {
-        picture(AssetFiles::buttonReleased(name), "ButtonA");
-        picture(AssetFiles::buttonPressed(name), "ButtonA");
+    for (const QString& path : AssetFiles::all()) {
+        if (cues.contains(path)) {
+            files.push_back({path, SkinFile::Cue, {}});
+            continue;
+        }
+        const ShowingControl& control = shown.at(path);
+        const SkinFile::Kind kind = std::strcmp(control.name, "FrontView") == 0 ? SkinFile::FrontFace
+            : std::strcmp(control.name, "BackView") == 0                        ? SkinFile::BackFace
+                                                                                : SkinFile::Picture;
+        files.push_back({path, kind, ControlPixels(control.name, control.index)});
     }
-    picture(AssetFiles::screen, "ZorpScr");
-    picture(AssetFiles::resetReleased, "ResetButton");
-    picture(AssetFiles::resetPressed, "ResetButton");
-    for (int index = 0; index < ZorpIconCount; ++index)
-        picture(AssetFiles::menuIcon(index), "ZorpIcon", index);
-    picture(AssetFiles::attentionIcon, "AttendIcon");
-    for (int frame = 0; frame < 2; ++frame)
-        picture(AssetFiles::characterFrame[frame], "TempChar", frame);
-    for (int frame = 0; frame < 2; ++frame)
-        picture(AssetFiles::iconFrame[frame], "TempIcon", frame);
-    for (const QString& cue : AssetFiles::cues())
-        files.push_back({cue, SkinFile::Cue, {}});
     return files;
 }

@@ -21,6 +21,12 @@ struct Skins {
     QString button;
 };
 
+// The colour names that a scheme gives its pictures.
+inline Skins SkinsOf(const ColorScheme& scheme)
+{
+    return {QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
+}
+
 // The pictures that a change of colour scheme reads, in its order; buttons always get their released picture.
 inline std::vector<FacePictureFile> SkinPictureFiles(const Skins& skins)
 {

@@ -119,19 +119,14 @@ QStringList fullPaths(const std::vector<FacePictureFile>& pictures)
     return files;
 }
 
-Skins skinsOf(const ColorScheme& scheme)
-{
-    return {QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
-}
-
 } // namespace
 
 QStringList DeviceRig::schemeFiles(int number)
 {
-    return fullPaths(SkinPictureFiles(skinsOf(ColorSchemes.at(number - 1))));
+    return fullPaths(SkinPictureFiles(SkinsOf(ColorSchemes.at(number - 1))));
 }
 
-QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(skinsOf(DefaultScheme))); }
+QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(DefaultScheme))); }
 
 bool DeviceRig::bareDecode(const QString& path) { return platform::readPictureFile(path).error.isEmpty(); }
 

@@ -182,7 +182,7 @@ std::map<QString, QSize> pictureSizesAtLoad()
     };
     std::map<QString, QSize> sizes;
     for (const ColorScheme& scheme : ColorSchemes) {
-        const Skins skins{QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
+        const Skins skins = SkinsOf(scheme);
         for (const FacePictureFile& picture : LoadPictureFiles(skins))
             sizes[picture.file] = sizeOf(picture.control, picture.index);
         sizes[AssetFiles::buttonPressed(skins.button)] = sizeOf("ButtonA", -1);
