@@ -4,12 +4,12 @@
 #include "NoDisplayRun.h"
 #include "ProgramAssets.h"
 #include "assets/gif_writer.h"
+#include "tests/common/PcmWav.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -94,34 +94,6 @@ std::function<QImage(QImage)> pixelSetTo(int x, int y, QRgb colour)
     };
 }
 
-template <typename Number>
-void appendLittleEndian(QByteArray& bytes, Number value)
-{
-    const Number stored = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
-}
-
-// A well-formed 16-bit PCM WAV file of a tenth of a second of silence (one frame at least), at any rate.
-QByteArray wav(quint32 sampleRate, quint16 channels)
-{
-    const quint32 frames = qMax<quint32>(sampleRate / 10, 1);
-    const quint32 dataBytes = frames * channels * 2;
-    QByteArray bytes("RIFF");
-    appendLittleEndian<quint32>(bytes, 36 + dataBytes);
-    bytes.append("WAVEfmt ");
-    appendLittleEndian<quint32>(bytes, 16);
-    appendLittleEndian<quint16>(bytes, 1); // PCM
-    appendLittleEndian<quint16>(bytes, channels);
-    appendLittleEndian<quint32>(bytes, sampleRate);
-    appendLittleEndian<quint32>(bytes, sampleRate * channels * 2);
-    appendLittleEndian<quint16>(bytes, channels * 2);
-    appendLittleEndian<quint16>(bytes, 16);
-    bytes.append("data");
-    appendLittleEndian<quint32>(bytes, dataBytes);
-    bytes.append(QByteArray(dataBytes, '\0'));
-    return bytes;
-}
-
 QString summary(int problems)
 {
     const QString found = problems == 0 ? QStringLiteral("no problems")
@@ -182,12 +154,12 @@ void SkinCheckTest::reportsEveryFault_data()
     QTest::newRow("back with a hole") << QList<Fault>{repainted("back/silver.gif", pixelSetTo(70, 140, clear))}
                                       << QList<Expected>{{"back/silver.gif",
                                                           "not opaque inside the outline (1 pixel, at 70, 140)"}};
-    QTest::newRow("WAV at 1 Hz") << QList<Fault>{written("sounds/turn.wav", wav(1, 1))}
+    QTest::newRow("WAV at 1 Hz") << QList<Fault>{written("sounds/turn.wav", QByteArray::fromStdString(pcmWav(1, 1, 1)))}
                                  << QList<Expected>{{"sounds/turn.wav", "The sound is 1 Hz in 1 channel"}};
     QTest::newRow("WAV that is not a WAV") << QList<Fault>{written("sounds/reset.wav", notAPicture)}
                                            << QList<Expected>{{"sounds/reset.wav", "cannot be decoded as a WAV file"}};
     QTest::newRow("two faults at once") << QList<Fault>{removed("back/black.gif"),
-                                                        written("sounds/beep.wav", wav(1, 1))}
+                                                        written("sounds/beep.wav", QByteArray::fromStdString(pcmWav(1, 1, 1)))}
                                         << QList<Expected>{{"back/black.gif", "File not found"},
                                                            {"sounds/beep.wav", "1 Hz"}};
 }
