@@ -18,10 +18,7 @@ show_device() {
     read -r icon _ <<< "$(zs_program_tray_icon)"
     tray_double_click "$icon"
     zs_wait_for 5 device_shown || zs_fail "a double-click on the tray icon did not show the device"
-    local window
-    for window in $(zs_program_windows "Zorplet 2"); do
-        zs_is_viewable "$window" && DEVICE=$window
-    done
+    DEVICE=$(device_window)
     read -r DEVICE_X DEVICE_Y _ <<< "$(zs_window_geometry "$DEVICE")"
     zs_wait_for 5 device__focused || zs_fail "the device shown from the tray did not get the keyboard focus"
 }

@@ -29,7 +29,7 @@
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.
 # zs_start_bus                     Starts a session bus of the run's own and exports DBUS_SESSION_BUS_ADDRESS.
-# zs_start_sni_panel [NAME]        Starts lxqt-panel with only its StatusNotifier tray, as NAME (panel); returns once
+# zs_start_sni_panel               Starts lxqt-panel with only its StatusNotifier tray, as panel; returns once
 #                                  its StatusNotifierWatcher is on the bus. ZS_WATCHER_MS is the clock at that moment.
 # zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
 # zs_start_weston                  Starts a headless weston (1280x1024, pixman) with XWayland; exports DISPLAY and
@@ -326,11 +326,10 @@ zs__watcher_ready() {
 }
 
 zs_start_sni_panel() {
-    local name=${1:-panel}
     printf '%s\n' '[General]' 'panels=panel1' '[panel1]' 'plugins=statusnotifier' 'position=Bottom' \
         '[statusnotifier]' 'type=statusnotifier' > "$ZS_DIR/panel.conf"
-    zs_spawn "$name" lxqt-panel -c "$ZS_DIR/panel.conf"
-    zs_wait_for 10 zs__watcher_ready "$name" || zs_fail "lxqt-panel put no StatusNotifierWatcher on the bus"
+    zs_spawn panel lxqt-panel -c "$ZS_DIR/panel.conf"
+    zs_wait_for 10 zs__watcher_ready panel || zs_fail "lxqt-panel put no StatusNotifierWatcher on the bus"
     ZS_WATCHER_MS=$(zs_now_ms)
 }
 

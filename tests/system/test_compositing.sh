@@ -15,12 +15,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 # $ZS_DIR/screen.png until the pixels changed from $ZS_DIR/behind.png in the window's box, ROWS, are $OUTLINE's rows
 # (SHAPE's when OUTLINE is empty).
 outline_drawn_alone() {
-    local shoot=$1 kind=("${@:2}") window
+    local shoot=$1 kind=("${@:2}")
     zs_start_program "$ZORPLET_BIN"
     zs_wait_for 10 device_shown || zs_fail "the device did not show"
-    for window in $(zs_program_windows "Zorplet 2"); do
-        zs_is_viewable "$window" && DEVICE=$window
-    done
+    DEVICE=$(device_window)
     read -r DEVICE_X DEVICE_Y _ <<< "$(zs_window_geometry "$DEVICE")"
     # shellcheck disable=SC2046
     SHAPE=$("$ZORPLET_TOOLS/zs_shape_rows" "${kind[@]}" "$DEVICE" $(seq 0 172) |

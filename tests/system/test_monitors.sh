@@ -21,9 +21,7 @@ centre() {
 
 zs_start_program "$ZORPLET_BIN"
 zs_wait_for 10 device_shown || zs_fail "the device did not show"
-for window in $(zs_program_windows "Zorplet 2"); do
-    zs_is_viewable "$window" && DEVICE=$window
-done
+DEVICE=$(device_window)
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$w $h" == "140 173" ]] || zs_fail "the device is ${w}x$h, not 140x173"
 expected="$(centre $PRIMARY_X $PRIMARY_W "$w") $(centre $PRIMARY_Y $PRIMARY_H "$h")"

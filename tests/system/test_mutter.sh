@@ -12,9 +12,7 @@ zs_start_mutter
 beneath_start
 zs_start_program "$ZORPLET_BIN"
 zs_wait_for 10 device_shown || zs_fail "the device did not show"
-for window in $(zs_program_windows "Zorplet 2"); do
-    zs_is_viewable "$window" && DEVICE=$window
-done
+DEVICE=$(device_window)
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
 

@@ -26,10 +26,12 @@ zs_log "${deb##*/}, $(dpkg-deb -f "$deb" Installed-Size) KiB installed, Depends:
 # What the package holds is what an install with its prefix holds.
 DESTDIR=$ZS_DIR/installed cmake --install "$ZORPLET_BUILD_DIR" --prefix /usr > "$ZS_DIR/install.out"
 (cd "$ZS_DIR/installed" && find . -mindepth 1 -printf '%M %p\n' | sed 's|^\(d.*\)$|\1/|' | sort) > "$ZS_DIR/installed.list"
-dpkg-deb -c "$deb" | awk '{ print $1, $6 }' | sed '/ \.\/$/d' | sort > "$ZS_DIR/package.list"
+dpkg-deb -c "$deb" > "$ZS_DIR/contents"
+awk '{ print $1, $6 }' "$ZS_DIR/contents" | sed '/ \.\/$/d' | sort > "$ZS_DIR/package.list"
 diff "$ZS_DIR/installed.list" "$ZS_DIR/package.list" > "$ZS_DIR/lists.diff" ||
     zs_fail "the package differs from the installed tree: $(cat "$ZS_DIR/lists.diff")"
-[[ -z $(dpkg-deb -c "$deb" | awk '$2 != "root/root"') ]] || zs_fail "files not owned by root: $(dpkg-deb -c "$deb" | awk '$2 != "root/root"')"
+strangers=$(awk '$2 != "root/root"' "$ZS_DIR/contents")
+[[ -z $strangers ]] || zs_fail "files not owned by root: $strangers"
 
 wanted=(
     "usr/bin/zorplet2"
@@ -49,7 +51,7 @@ done
 for path in "${wanted[@]}"; do
     grep -q " \./$path\$" "$ZS_DIR/package.list" || zs_fail "the package holds no $path"
 done
-link=$(dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/zorplet2" { print $8 }')
+link=$(awk '$6 == "./usr/bin/zorplet2" { print $8 }' "$ZS_DIR/contents")
 [[ $link == ../lib/zorplet2/zorplet2 ]] || zs_fail "usr/bin/zorplet2 leads to \"$link\""
 
 unpacked=$ZS_DIR/unpacked

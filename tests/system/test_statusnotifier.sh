@@ -97,7 +97,7 @@ xdotool key h
 zs_wait_for 5 eval '! device_shown' || zs_fail "Hide from the panel's menu did not hide the device"
 
 zs_stop panel
-zs_start_sni_panel panel
+zs_start_sni_panel
 zs_wait_for 5 registered || zs_fail "the item did not register with the restarted panel"
 zs_log "item registered again $(($(zs_now_ms) - ZS_WATCHER_MS)) ms after the restarted watcher appeared"
 

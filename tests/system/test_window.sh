@@ -4,6 +4,7 @@
 # outside the outline reaching the window beneath; "Always On Top" from the face's menu takes it out of the
 # topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 
 zs_start_x
@@ -12,15 +13,8 @@ beneath_start
 
 # With no tray on the screen the device shows itself.
 zs_start_program "$ZORPLET_BIN"
-device() {
-    local window
-    for window in $(zs_program_windows "Zorplet 2"); do
-        zs_is_viewable "$window" && echo "$window" && return 0
-    done
-    return 1
-}
-zs_wait_for 10 device > /dev/null || zs_fail "the device did not show"
-DEVICE=$(device)
+zs_wait_for 10 device_shown || zs_fail "the device did not show"
+DEVICE=$(device_window)
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
 
@@ -62,7 +56,7 @@ choose_on_top() {
     zs_wait_for 5 menu_closed || zs_fail "the menu stayed open"
 }
 unchanged() {
-    [[ $(device) == "$DEVICE" ]] || zs_fail "the device's window changed"
+    [[ $(device_window) == "$DEVICE" ]] || zs_fail "the device's window changed"
     [[ $(zs_window_geometry "$DEVICE") == "$x $y $w $h" ]] || zs_fail "the device moved: $(zs_window_geometry "$DEVICE")"
 }
 choose_on_top

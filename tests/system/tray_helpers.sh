@@ -2,6 +2,7 @@
 # shellcheck shell=bash
 # Helpers of the tray tests, sourced after harness.sh.
 #
+# device_window                    Prints the program's viewable device window; fails while there is none.
 # device_shown                     Succeeds while a device window of the program is viewable.
 # tray_icon_alternates ICON        Succeeds if ICON shows two pictures by turns within two seconds.
 # tray_double_click ICON           Double-clicks ICON; TRAY_EVENT_MS is the clock just before the second click.
@@ -13,13 +14,15 @@
 #                                  the CUE file and starts after EVENT (wall clock), within the 20 ms that the
 #                                  recording's clock may be early; prints its delay in ms.
 
-device_shown() {
+device_window() {
     local window
     for window in $(zs_program_windows "Zorplet 2"); do
-        zs_is_viewable "$window" && return 0
+        zs_is_viewable "$window" && echo "$window" && return 0
     done
     return 1
 }
+
+device_shown() { device_window > /dev/null; }
 
 tray__picture() {
     zs_screenshot "$ZS_DIR/icon.png" "$1"
