@@ -16,16 +16,8 @@ centred() {
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
 
-# Opens the tray icon's menu with a right click and presses KEY, an item's access key.
-choose() {
-    zs_click "$icon" 3
-    zs_wait_for 5 menu_open "$icon" || zs_fail "a right click on the icon opened no menu"
-    xdotool key "$1"
-    zs_wait_for 2 menu_closed "$icon" || zs_fail "the menu stayed open after the key $1"
-}
-
 open_about() {
-    choose a
+    tray_menu_choose "$icon" a
     zs_wait_for 5 about_shown || zs_fail "choosing \"&About...\" showed no window called \"$ABOUT_CAPTION\""
     about=$(about_window)
     [[ $about != *$'\n'* ]] || zs_fail "more than one About window: $about"
@@ -66,7 +58,7 @@ centred "$about" || zs_fail "the About window is not centred on the second openi
 xdotool windowmove --sync "$about" 100 80
 sleep 0.3
 read -r moved_x moved_y _ <<< "$(zs_window_geometry "$about")"
-choose a
+tray_menu_choose "$icon" a
 sleep 0.5
 [[ $(about_window) == "$about" ]] || zs_fail "choosing \"&About...\" again made another window: $(about_window)"
 read -r x y _ <<< "$(zs_window_geometry "$about")"
@@ -75,7 +67,7 @@ close_with Return
 
 open_about
 centred "$about" || zs_fail "the About window is not centred again after a move and a close"
-choose c
+tray_menu_choose "$icon" c
 zs_wait_program_exit 5 || zs_fail "choosing \"&Close\" with the About window open did not end the program"
 ((ZS_PROGRAM_STATUS == 0)) || zs_fail "the program ended with status $ZS_PROGRAM_STATUS"
 zs_log "closed with the About window open: status 0"

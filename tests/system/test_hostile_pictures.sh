@@ -59,9 +59,9 @@ for kind in fifo endless silent sparse; do
     rm -rf "$ZS_DIR/program"
     show_device
     make_hostile "$kind" "$ZS_DIR/program/front/navyblue.gif"
-    read -r TRAY__ICON _ <<< "$(zs_program_tray_icon)"
-    zs_click "$TRAY__ICON" 3
-    zs_wait_for 5 tray__menu > /dev/null || zs_fail "a right click on the tray icon opened no menu"
+    read -r icon _ <<< "$(zs_program_tray_icon)"
+    zs_click "$icon" 3
+    zs_wait_for 5 tray_menu "$icon" > /dev/null || zs_fail "a right click on the tray icon opened no menu"
     xdotool key o
     sleep 0.3
     ACTION_MS=$(zs_now_ms)

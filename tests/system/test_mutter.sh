@@ -16,21 +16,12 @@ DEVICE=$(device_window)
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
 
-above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
-not_above() { ! above; }
 zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
 
 press_reaches_beneath $((x + 74)) $((y + 31)) 1 || zs_fail "a press in the loop's hole did not reach the window beneath"
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "a press on the face went through to the window beneath"
 
-# choose_on_top DY: opens the menu by a right press on the face DY rows down (a new place each time: "mousemove
-# --sync" waits for a move) and presses the item's access key.
-choose_on_top() {
-    xdotool mousemove --sync $((x + 70)) $((y + $1)) click 3
-    zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
-    xdotool key t
-    zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
-}
+# A new place for each press.
 choose_on_top 100
 zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On Top\""
 choose_on_top 110

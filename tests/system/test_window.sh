@@ -18,8 +18,6 @@ DEVICE=$(device_window)
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
 
-above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
-not_above() { ! above; }
 zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
 
 # The outline as the X server holds it, before the window's edge cuts it.
@@ -48,23 +46,16 @@ press_reaches_beneath $((BX + 5)) $((BY + 5)) 1 || zs_fail "the window beneath t
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the raised window beneath came above the topmost device"
 
 # "Always On &Top" from the menu of a right press on the face, by its access key.
-menu_closed() { ! face_menu_open; }
-choose_on_top() {
-    xdotool mousemove --sync $((x + 70)) $((y + 100)) click 3
-    zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
-    xdotool key t
-    zs_wait_for 5 menu_closed || zs_fail "the menu stayed open"
-}
 unchanged() {
     [[ $(device_window) == "$DEVICE" ]] || zs_fail "the device's window changed"
     [[ $(zs_window_geometry "$DEVICE") == "$x $y $w $h" ]] || zs_fail "the device moved: $(zs_window_geometry "$DEVICE")"
 }
-choose_on_top
+choose_on_top 100
 zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On Top\""
 unchanged
 press_reaches_beneath $((BX + 5)) $((BY + 5)) 1 || zs_fail "the window beneath took no press of its own"
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 || zs_fail "the raised window beneath did not come above the device"
-choose_on_top
+choose_on_top 100
 zs_wait_for 5 above || zs_fail "the device did not become topmost again"
 unchanged
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the device did not come back above the window beneath"

@@ -7,6 +7,10 @@
 #                                  logs the presses it gets; returns once it shows. BX, BY are its place.
 # press_reaches_beneath X Y BUTTON Presses at X,Y on the screen; succeeds if the window beneath got it there.
 # face_menu_open                   Succeeds while a window of the program other than $DEVICE is viewable.
+# above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
+# choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
+#                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
+#                                  place needs it to have moved since ("mousemove --sync" waits for a move).
 
 beneath__window() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
 
@@ -31,4 +35,16 @@ face_menu_open() {
         [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
     done
     return 1
+}
+
+above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
+not_above() { ! above; }
+
+choose_on_top() {
+    local x y
+    read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
+    xdotool mousemove --sync $((x + 70)) $((y + $1)) click 3
+    zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
+    xdotool key t
+    zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
 }
