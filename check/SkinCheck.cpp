@@ -23,8 +23,7 @@ QStringList pictureProblems(const SkinFile& file, const QString& path)
 
 QStringList cueProblems(const QString& path)
 {
-    QByteArray bytes;
-    const QString unreadable = platform::readFile(path, bytes);
+    const QString unreadable = platform::unreadableFile(path);
     if (!unreadable.isEmpty())
         return {unreadable};
     const std::optional<platform::SoundFormat> format = platform::readSoundFormat(QFile::encodeName(path).constData());

@@ -42,11 +42,45 @@ struct FdCloser {
     ~FdCloser() { ::close(fd); }
 };
 
+// Opening the file comes first: only a file that cannot be opened is looked at for the reason. The open does
+// not wait, so that a FIFO or a device in the file's place cannot hold the program; only a regular file stays
+// open, in fd, with its facts in info.
+QString openRegularFile(const QString& path, int& fd, struct stat& info)
+{
+    fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("File not found");
+        return qt_error_string(errno);
+    }
+    QString problem;
+    if (::fstat(fd, &info) != 0)
+        problem = qt_error_string(errno);
+    else if (S_ISDIR(info.st_mode))
+        problem = QStringLiteral("A folder stands where the file should be");
+    else if (!S_ISREG(info.st_mode))
+        problem = QStringLiteral("A FIFO or a device stands where the file should be");
+    if (!problem.isEmpty()) {
+        ::close(fd);
+        fd = -1;
+    }
+    return problem;
+}
+
 } // namespace
 
-// Opening the file comes first: only a file that cannot be opened is looked at for the reason. The open does
-// not wait, so that a FIFO or a device in the file's place cannot hold the program; only a regular file is
-// read, and no further than the bound.
+QString unreadableFile(const QString& path)
+{
+    int fd = -1;
+    struct stat info { };
+    const QString problem = openRegularFile(path, fd, info);
+    if (!problem.isEmpty())
+        return problem;
+    ::close(fd);
+    return info.st_size == 0 ? QStringLiteral("The file is empty") : QString();
+}
+
+// Only a regular file is read, and no further than the bound.
 QString readFile(const QString& path, QByteArray& bytes)
 {
     // The pictures stored in the program itself are resources, in its memory.
@@ -57,20 +91,11 @@ QString readFile(const QString& path, QByteArray& bytes)
         bytes = resource.readAll();
         return {};
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return QStringLiteral("File not found");
-        return qt_error_string(errno);
-    }
-    const FdCloser closer{fd};
+    int fd = -1;
     struct stat info { };
-    if (::fstat(fd, &info) != 0)
-        return qt_error_string(errno);
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("A folder stands where the file should be");
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("A FIFO or a device stands where the file should be");
+    if (const QString problem = openRegularFile(path, fd, info); !problem.isEmpty())
+        return problem;
+    const FdCloser closer{fd};
     if (info.st_size > maxPictureBytes)
         return QStringLiteral("The file is far larger than any picture");
 

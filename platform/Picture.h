@@ -50,6 +50,10 @@ PictureFile readPictureFile(const QString& path);
 // Reads the whole file at this moment: an empty text, or why it cannot be read.
 QString readFile(const QString& path, QByteArray& bytes);
 
+// Why the file at path could not be read as readFile reads it, short of its size, without reading it; empty when
+// it is a regular file that holds something.
+QString unreadableFile(const QString& path);
+
 // Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
 // A file that cannot be read or decoded ends the program with a message naming it.
 Picture LoadPicture(const QString& path);
