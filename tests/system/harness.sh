@@ -266,9 +266,12 @@ zs__split_screen() {
     zs_log "${listed//$'\n'/;}"
 }
 
+# openbox names itself (_NET_SUPPORTING_WM_CHECK) early in its start, and a window mapped just then may stay
+# unmanaged and unmapped for good (seen with xlogo on a busy machine); the name of its theme comes
+# with the rest of its root properties, once it manages windows.
 zs__wm_ready() {
     zs_running openbox || zs_fail "openbox ended"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
+    xprop -root _OB_THEME 2> /dev/null | grep -q '='
 }
 
 zs_start_wm() {
