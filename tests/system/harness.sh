@@ -33,7 +33,7 @@
 #                                  its StatusNotifierWatcher is on the bus. ZS_WATCHER_MS is the clock at that moment.
 # zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
 # zs_start_weston                  Starts a headless weston (1280x1024, pixman) with XWayland; exports DISPLAY and
-#                                  WAYLAND_DISPLAY; returns once its desktop has faded in and holds still.
+#                                  WAYLAND_DISPLAY; returns once its desktop shows, in ZS_WESTON_DESKTOP, and holds still.
 # zs_weston_screenshot FILE        Saves weston's picture of its whole output as a PNG picture.
 # zs_weston_still FILE             Saves weston's picture once two in a row are the same (animations over).
 # zs_start_mutter                  Starts a headless mutter (1024x768) with XWayland on the run's session bus (start
@@ -347,12 +347,24 @@ zs__weston_display() {
     grep -ho 'xserver listening on display :[0-9]*' "$ZS_DIR/weston.err" "$ZS_DIR/weston.out" | grep -o ':[0-9]*$'
 }
 
+# Weston's shell draws the desktop a moment after weston starts, fading it in from black by default: a picture still
+# for a moment may be one from before. So it draws a known colour at once, and the desktop counts as there once the
+# screen's middle shows it.
+ZS_WESTON_DESKTOP='#3a6ea5'
+zs__weston_desktop_drawn() {
+    zs_weston_screenshot "$ZS_DIR/weston-desktop.png"
+    [[ $(zs_pixel "$ZS_DIR/weston-desktop.png" 640 512) == "$ZS_WESTON_DESKTOP" ]]
+}
+
 zs_start_weston() {
-    zs_spawn weston weston --backend=headless-backend.so --use-pixman --debug --xwayland --socket=zs-wayland \
-        --width=1280 --height=1024
+    printf '%s\n' '[shell]' 'startup-animation=none' "background-color=0xff${ZS_WESTON_DESKTOP#\#}" \
+        > "$ZS_DIR/weston.ini"
+    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+        --xwayland --socket=zs-wayland --width=1280 --height=1024
     zs_wait_for 10 zs__weston_display > /dev/null || zs_fail "weston named no X display"
     DISPLAY=$(zs__weston_display)
     export DISPLAY WAYLAND_DISPLAY=zs-wayland
+    zs_wait_for 10 zs__weston_desktop_drawn || zs_fail "weston's desktop did not show its colour"
     zs_weston_still "$ZS_DIR/weston-desktop.png"
     zs_log "weston with XWayland on $DISPLAY"
 }
