@@ -232,7 +232,7 @@ zs__display_ready() {
 
 # shellcheck disable=SC2120  # Only the monitors test passes monitors.
 zs_start_x() {
-    local size=1024x768 keep=() monitor w h x y width=0 height=0 geometries=()
+    local size=1024x768 monitor w h x y width=0 height=0 geometries=()
     for monitor in "$@"; do
         [[ $monitor =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || zs_fail "not a monitor: $monitor"
         w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
@@ -241,10 +241,12 @@ zs_start_x() {
         # RandR's form, with the size in millimetres at Xvfb's 96 dots per inch.
         geometries+=("$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y")
     done
-    # A reset, which Xvfb does whenever its last client leaves, would drop the monitors again.
-    (($# == 0)) || size=${width}x$height keep=(-noreset)
+    (($# == 0)) || size=${width}x$height
     # -displayfd 1 makes Xvfb write its display number to its standard output once it accepts clients.
-    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp "${keep[@]}"
+    # Without -noreset Xvfb resets whenever its last client leaves: a probe such as xprop, done before the
+    # window manager connects, would make the manager's own connection fail in the middle of that reset,
+    # and the reset would drop the monitors too.
+    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset
     zs_wait_for 10 zs__display_ready || zs_fail "Xvfb did not report a display"
     DISPLAY=":$(< "$ZS_DIR/xvfb.out")"
     export DISPLAY
