@@ -198,12 +198,10 @@ void useStatusNotifier(const IconKey& key, TrayIcon& tray)
             const Form* owner = Form::fromHandle(window);
             return owner ? owner->menu : nullptr;
         },
-        QCoreApplication::instance());
+        [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); }, QCoreApplication::instance());
     tray.item->setObjectName(objectName(key));
     tray.item->setIcon(tray.icon);
     tray.item->setToolTip(tray.tip);
-    QObject::connect(tray.item, &StatusNotifierItem::activated,
-                     [key](QSystemTrayIcon::ActivationReason reason) { activated(key, reason); });
 }
 
 // Whether a StatusNotifier watcher is on the session bus. The bus is asked once; from then on a watch of the

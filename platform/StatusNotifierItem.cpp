@@ -35,8 +35,10 @@ SniPixmap pixmapOf(const QImage& picture)
 
 } // namespace
 
-StatusNotifierItem::StatusNotifierItem(const QString& title, std::function<MenuItem*()> menuTree, QObject* parent)
+StatusNotifierItem::StatusNotifierItem(const QString& title, std::function<MenuItem*()> menuTree, Activated activated,
+                                       QObject* parent)
     : QObject(parent)
+    , onActivated(std::move(activated))
     , connectionName(QStringLiteral("status notifier item %1").arg(quintptr(this)))
     , connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
     , itemTitle(title)
@@ -104,11 +106,11 @@ SniToolTip StatusNotifierItem::toolTip() const { return {QString(), {}, tip, QSt
 
 QDBusObjectPath StatusNotifierItem::menuPath() const { return QDBusObjectPath(MenuPath); }
 
-void StatusNotifierItem::Activate(int, int) { emit activated(QSystemTrayIcon::Trigger); }
+void StatusNotifierItem::Activate(int, int) { onActivated(QSystemTrayIcon::Trigger); }
 
-void StatusNotifierItem::SecondaryActivate(int, int) { emit activated(QSystemTrayIcon::MiddleClick); }
+void StatusNotifierItem::SecondaryActivate(int, int) { onActivated(QSystemTrayIcon::MiddleClick); }
 
-void StatusNotifierItem::ContextMenu(int, int) { emit activated(QSystemTrayIcon::Context); }
+void StatusNotifierItem::ContextMenu(int, int) { onActivated(QSystemTrayIcon::Context); }
 
 void StatusNotifierItem::Scroll(int, const QString&) { }
 

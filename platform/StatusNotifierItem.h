@@ -35,7 +35,8 @@ struct SniToolTip {
 
 // A tray icon on a StatusNotifier tray: the item org.kde.StatusNotifierItem at /StatusNotifierItem of a session
 // bus connection of its own, with its menu at /MenuBar over DBusMenu. It registers with the StatusNotifierWatcher
-// whenever one appears, so a tray that starts later, or again, shows it.
+// whenever one appears, so a tray that starts later, or again, shows it. What the user does to the icon goes to
+// a callback, not a signal: the bus relays every signal of the object, and this one has no D-Bus type.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -57,8 +58,12 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(QDBusObjectPath Menu READ menuPath)
 
 public:
-    // `menu` gives the menu tree at each call, or none once it is gone.
-    StatusNotifierItem(const QString& title, std::function<MenuItem*()> menu, QObject* parent = nullptr);
+    using Activated = std::function<void(QSystemTrayIcon::ActivationReason)>;
+
+    // `menu` gives the menu tree at each call, or none once it is gone; `activated` hears what the user did to
+    // the icon, as Qt's tray icons tell it.
+    StatusNotifierItem(const QString& title, std::function<MenuItem*()> menu, Activated activated,
+                       QObject* parent = nullptr);
     ~StatusNotifierItem() override;
 
     // Whether a StatusNotifierWatcher is on the session bus right now.
@@ -87,9 +92,6 @@ public:
     Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
 
 Q_SIGNALS:
-    // What the user did to the icon, as Qt's tray icons tell it.
-    void activated(QSystemTrayIcon::ActivationReason reason);
-
     Q_SCRIPTABLE void NewTitle();
     Q_SCRIPTABLE void NewIcon();
     Q_SCRIPTABLE void NewAttentionIcon();
@@ -100,6 +102,7 @@ Q_SIGNALS:
 private:
     void registerWithWatcher();
 
+    Activated onActivated;
     QString connectionName;
     QDBusConnection connection;
     QString itemTitle;

@@ -90,7 +90,7 @@ void StatusNotifierTest::registersWhenAWatcherAppears()
 {
     Watcher watcher;
     QVERIFY(!StatusNotifierItem::watcherPresent());
-    StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
+    StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; }, {});
     watcher.appear();
     QVERIFY(StatusNotifierItem::watcherPresent());
     QTRY_COMPARE(watcher.registered.size(), 1);
@@ -112,7 +112,7 @@ void StatusNotifierTest::registersAtOnceWithAWatcherThere()
     watcher.appear();
     QString service;
     {
-        StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
+        StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; }, {});
         QTRY_COMPARE(watcher.registered.size(), 1);
         service = itemService(watcher.registered);
         QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
@@ -129,7 +129,7 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     platform::MenuItem root(QStringLiteral("root"), QStringLiteral("Popup"));
     platform::MenuItem show(QStringLiteral("show"), QStringLiteral("&Show"));
     root.items = {&show};
-    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; });
+    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; }, {});
     QImage picture(2, 1, QImage::Format_ARGB32);
     picture.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0xff));
     picture.setPixel(1, 0, qRgba(0, 0, 0, 0));
@@ -186,8 +186,12 @@ void StatusNotifierTest::activations()
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
     Watcher watcher;
     watcher.appear();
-    StatusNotifierItem item(QStringLiteral("Title"), [] { return nullptr; });
-    QSignalSpy activated(&item, &StatusNotifierItem::activated);
+    // Nothing of an activation may be turned away on the bus's side, with a warning.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QList<QSystemTrayIcon::ActivationReason> activated;
+    StatusNotifierItem item(
+        QStringLiteral("Title"), [] { return nullptr; },
+        [&](QSystemTrayIcon::ActivationReason heard) { activated << heard; });
     QTRY_COMPARE(watcher.registered.size(), 1);
     QDBusMessage call =
         QDBusMessage::createMethodCall(itemService(watcher.registered), QStringLiteral("/StatusNotifierItem"),
@@ -195,7 +199,7 @@ void StatusNotifierTest::activations()
     call << 10 << 20;
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
     QTRY_COMPARE(activated.size(), 1);
-    QCOMPARE(activated[0][0].value<QSystemTrayIcon::ActivationReason>(), reason);
+    QCOMPARE(activated[0], reason);
     watcher.vanish();
 }
 
