@@ -212,23 +212,23 @@ bool statusNotifierWatcherPresent()
 {
     static QPointer<QDBusServiceWatcher> watch;
     static bool present = false;
+    if (watch)
+        return present;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    if (!watch) {
-        watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
-                                        QDBusServiceWatcher::WatchForRegistration
-                                            | QDBusServiceWatcher::WatchForUnregistration,
-                                        QCoreApplication::instance());
-        QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
-            present = true;
-            for (auto& [key, tray] : trayIcons())
-                if (!tray->item)
-                    useStatusNotifier(key, *tray);
-        });
-        QObject::connect(watch, &QDBusServiceWatcher::serviceUnregistered, [] { present = false; });
-        present = StatusNotifierItem::watcherPresent();
-    }
+    watch =
+        new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
+                                QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
+                                QCoreApplication::instance());
+    QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
+        present = true;
+        for (auto& [key, tray] : trayIcons())
+            if (!tray->item)
+                useStatusNotifier(key, *tray);
+    });
+    QObject::connect(watch, &QDBusServiceWatcher::serviceUnregistered, [] { present = false; });
+    present = StatusNotifierItem::watcherPresent();
     return present;
 }
 

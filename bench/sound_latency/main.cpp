@@ -5,6 +5,7 @@
 //
 // usage: sound_latency FOLDER   (the cue files are written there)
 
+#include "assets/wav_writer.h"
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,14 @@
 #include <QFile>
 #include <QTimer>
 
-#include <sndfile.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr int sampleRate = 44100;
 
 struct Tone {
     int ms;
@@ -30,21 +28,19 @@ struct Tone {
     double level;
 };
 
+// Written as the generator writes the cues.
 bool writeTone(const QString& path, const Tone& tone)
 {
-    SF_INFO info{};
-    info.samplerate = sampleRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    std::vector<double> samples(std::size_t(sampleRate) * tone.ms / 1000);
+    std::vector<short> samples(std::size_t(kSampleRate) * tone.ms / 1000);
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = tone.level * std::sin(2 * std::numbers::pi * tone.hz * double(i) / sampleRate);
-    const bool written =
-        sf_write_double(file, samples.data(), sf_count_t(samples.size())) == sf_count_t(samples.size());
-    return sf_close(file) == 0 && written;
+        samples[i] =
+            short(std::lrint(32767 * tone.level * std::sin(2 * std::numbers::pi * tone.hz * double(i) / kSampleRate)));
+    try {
+        writeWav(QFile::encodeName(path).toStdString(), samples);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 long long wallMicroseconds()

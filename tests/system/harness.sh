@@ -24,7 +24,7 @@
 # zs_start_x [MONITOR...]          Starts Xvfb (1024x768x24) on a free display and exports DISPLAY. Given monitors
 #                                  as WIDTHxHEIGHT+X+Y, the first of them the primary, the screen spans them and
 #                                  RandR splits it into them; returns once the server lists them.
-# zs_start_wm                      Starts openbox; returns once it manages the screen (_NET_SUPPORTING_WM_CHECK).
+# zs_start_wm                      Starts openbox; returns once it manages the screen (its root properties set).
 # zs_start_tray                    Starts trayer; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.

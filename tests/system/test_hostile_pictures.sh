@@ -61,7 +61,7 @@ for kind in fifo endless silent sparse; do
     make_hostile "$kind" "$ZS_DIR/program/front/navyblue.gif"
     read -r icon _ <<< "$(zs_program_tray_icon)"
     zs_click "$icon" 3
-    zs_wait_for 5 tray_menu "$icon" > /dev/null || zs_fail "a right click on the tray icon opened no menu"
+    zs_wait_for 5 tray_menu_shown "$icon" || zs_fail "a right click on the tray icon opened no menu"
     xdotool key o
     sleep 0.3
     ACTION_MS=$(zs_now_ms)

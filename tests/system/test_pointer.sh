@@ -47,7 +47,7 @@ close_menu() {
     else
         xdotool key "$1"
     fi
-    zs_wait_for 2 eval "! tray_menu $icon > /dev/null" || zs_fail "the menu stayed open after $1"
+    zs_wait_for 2 tray_menu_gone "$icon" || zs_fail "the menu stayed open after $1"
 }
 
 zs_start_desktop
@@ -67,7 +67,7 @@ for case in "front Escape A hand" "front t A hand" "front about A hand" "front b
     read -r face closing control shape <<< "$case"
     point_at "$face"
     xdotool click 3
-    zs_wait_for 5 tray_menu "$icon" > /dev/null || zs_fail "a right click on the $face opened no menu"
+    zs_wait_for 5 tray_menu_shown "$icon" || zs_fail "a right click on the $face opened no menu"
     point_at "$control"
     close_menu "$closing"
     what="the menu on the $face closed by $closing"

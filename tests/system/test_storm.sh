@@ -32,7 +32,7 @@ close_menus() {
     local tries escapes
     for ((escapes = 0; escapes < 4; escapes++)); do
         for ((tries = 0; tries < 6; tries++)); do
-            tray_menu "$icon" > /dev/null && break
+            tray_menu_shown "$icon" && break
             sleep 0.05
         done
         ((tries < 6)) || return 0
@@ -125,10 +125,10 @@ grab_holder() {
         getline; printf "; the pointer is held by client pid %s %s", $3, $4; exit }' "$ZS_DIR/xvfb.err"
 }
 zs_click "$icon" 3
-zs_wait_for 2 tray_menu "$icon" > /dev/null ||
+zs_wait_for 2 tray_menu_shown "$icon" ||
     zs_fail "the first right click on the tray icon after the storm opened no menu (seed ${ZS_STORM_SEED:-2026})$(grab_holder)"
 xdotool key Escape
-zs_wait_for 2 eval "! tray_menu $icon > /dev/null" || zs_fail "Escape did not close the tray icon's menu"
+zs_wait_for 2 tray_menu_gone "$icon" || zs_fail "Escape did not close the tray icon's menu"
 if device_shown; then
     tray_menu_choose "$icon" h
     zs_wait_for 5 eval '! device_shown' || zs_fail "after the storm \"&Hide\" did not hide the device"

@@ -33,11 +33,11 @@ sleep 0.5
 # The menu opens when the right button comes up, not when it goes down.
 xdotool mousedown 3
 sleep 0.4
-tray_menu "$icon" > /dev/null && zs_fail "the menu opened while the right button was still down"
+tray_menu_shown "$icon" && zs_fail "the menu opened while the right button was still down"
 xdotool mouseup 3
-zs_wait_for 5 tray_menu "$icon" > /dev/null || zs_fail "releasing the right button on the icon opened no menu"
+zs_wait_for 5 tray_menu_shown "$icon" || zs_fail "releasing the right button on the icon opened no menu"
 xdotool key Escape
-zs_wait_for 2 eval "! tray_menu $icon > /dev/null" || zs_fail "Escape did not close the menu"
+zs_wait_for 2 tray_menu_gone "$icon" || zs_fail "Escape did not close the menu"
 
 # A right click soon after the last one opens the menu again.
 tray_menu_choose "$icon" Escape
