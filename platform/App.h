@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPoint>
-#include <QString>
+#include "platform/Geometry.h"
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
 // The full path of the folder that holds the running program file, without a trailing
 // separator; asked afresh at every call.
-QString ProgramDirectory();
+std::string ProgramDirectory();
 // Tests run the device from a folder of their own.
-void setProgramDirectoryForTesting(const QString& directory);
+void setProgramDirectoryForTesting(const std::string& directory);
 
 // The program's title, which the platform's own messages to the user carry; set once at start.
-QString ProgramTitle();
-void setProgramTitle(const QString& title);
+std::string ProgramTitle();
+void setProgramTitle(const std::string& title);
 
 // The size of the whole screen, in twips. The screen is the primary monitor.
 float ScreenWidth();
 float ScreenHeight();
 // Windows are placed from the screen's top-left corner, which on the desktop need not be at 0,0: its place there,
 // in pixels.
-QPoint ScreenOrigin();
+Point ScreenOrigin();
 
 // Handles the events already waiting, then returns.
 void DoEvents();

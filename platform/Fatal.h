@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-
 #include <functional>
+#include <string>
 
 namespace platform {
 
 // Ends the program because of an error the user must hear about: the message goes to stderr
 // and, when there is a display, to a message box; the program exits with status 1 once the
 // box is closed. From the moment this is called no further event reaches the device.
-[[noreturn]] void Fatal(const QString& message);
+[[noreturn]] void Fatal(const std::string& message);
 
 // True once Fatal has been called.
 bool ending();
 
 // Tests replace the ending with a handler of their own, which must not return (it throws).
-void setFatalHandlerForTesting(std::function<void(const QString&)> handler);
+void setFatalHandlerForTesting(std::function<void(const std::string&)> handler);
 
 } // namespace platform

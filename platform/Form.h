@@ -1,29 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Color.h"
+#include "platform/Geometry.h"
 #include "platform/Handles.h"
-#include "platform/KeyRepeatFilter.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PictureControl.h"
-
-#include <QColor>
-#include <QRect>
-#include <QRegion>
-#include <QString>
+#include "platform/PixelRegion.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
-
-class QWidget;
-class QEnterEvent;
-class QMouseEvent;
-class QKeyEvent;
-class QPainter;
 
 namespace platform {
 
+// The backend's native window behind a form.
 class FormWindow;
 
 // A borderless top-level window of a fixed size in twips, drawn entirely by its picture
@@ -36,24 +29,31 @@ public:
     using KeyHandler = std::function<void(int keyCode, int shift)>;
     using MouseHandler = PictureControl::MouseHandler;
 
-    Form(const QString& caption, float widthTwips, float heightTwips, QColor backColor);
+    Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     // Controls are added from the top of the stacking order down.
-    PictureControl& addControl(const QString& name, int index, float left, float top, float width, float height);
+    PictureControl& addControl(const std::string& name, int index, float left, float top, float width,
+                               float height);
     const std::vector<std::unique_ptr<PictureControl>>& controls() const { return stack; }
+    // The topmost visible control whose rectangle holds the pixel of the form, or none.
+    PictureControl* controlAt(Point pixel) const;
 
     Handle hWnd() const { return handle; }
     static Form* fromHandle(Handle handle);
-    QWidget* window() const;
+    FormWindow* window() const { return native.get(); }
+    const std::string& caption() const { return title; }
+    Color backColor() const { return back; }
 
     const Picture& icon() const { return windowIcon; }
     void setIcon(const Picture& picture);
 
     bool visible() const;
     void setVisible(bool visible);
+    // Asks the window to close as the window manager's close button does: Unload runs, then the program ends.
+    void close();
 
     // Place and size in twips; the place is measured from the screen's top-left corner (ScreenOrigin).
     float left() const;
@@ -65,7 +65,7 @@ public:
     void move(float left, float top);
 
     // The window shows, and takes the mouse, only inside the outline (pixels of the window).
-    void setMask(const QRegion& region, bool redraw);
+    void setMask(const PixelRegion& region, bool redraw);
 
     KeyHandler KeyDown;
     KeyHandler KeyUp;
@@ -78,37 +78,17 @@ public:
     MenuItem* menu = nullptr;
 
     // Called by the controls when what they show, or where, has changed.
-    void controlsChanged(const QRect& area);
+    void controlsChanged(const Rect& area);
 
 private:
-    friend class FormWindow;
-
-    PictureControl* controlAt(QPointF position) const;
-    QPointF pointer(const QMouseEvent* event) const;
-    void paint(QPainter& painter, const QRect& area) const;
-    void pressed(QMouseEvent* event);
-    void doubleClicked(QMouseEvent* event);
-    void moved(QMouseEvent* event);
-    void released(QMouseEvent* event);
-    void entered(QEnterEvent* event);
-    void endLostCapture(Qt::MouseButtons held);
-    void keyPressed(QKeyEvent* event);
-    void keyReleased(QKeyEvent* event);
-    void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
-    void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
-    void updateCursor(QPointF position);
-    void applyOutline();
-
-    std::unique_ptr<FormWindow> native;
+    std::string title;
     Handle handle;
     float widthTwips;
     float heightTwips;
-    QColor backColor;
+    Color back;
     std::vector<std::unique_ptr<PictureControl>> stack;
     Picture windowIcon;
-    QRegion outline;
-    PictureControl* captured = nullptr;
-    KeyRepeatFilter keys;
+    std::unique_ptr<FormWindow> native;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // window changes). Nothing is recorded unless a test installs a journal.
 class Journal {
 public:
-    QStringList entries;
+    std::vector<std::string> entries;
 
     static void install(Journal* journal);
 
@@ -19,7 +19,7 @@ public:
     static void write(Describe&& describe)
     {
         if (Journal* journal = current())
-            journal->entries.append(describe());
+            journal->entries.push_back(describe());
     }
 
 private:

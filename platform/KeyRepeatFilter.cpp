@@ -10,44 +10,43 @@ int delay = 30;
 
 void KeyRepeatFilter::setDelayForTesting(int milliseconds) { delay = milliseconds; }
 
-KeyRepeatFilter::KeyRepeatFilter(Handler down, Handler up)
+KeyRepeatFilter::KeyRepeatFilter(Handler down, Handler up, Wait wait)
     : down(std::move(down))
     , up(std::move(up))
+    , wait(std::move(wait))
 {
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [this] { flush(); });
 }
 
-void KeyRepeatFilter::pressed(const QKeyEvent& event)
+void KeyRepeatFilter::pressed(const Key& event)
 {
-    if (held && held->key == event.key() && held->timestamp == event.timestamp()) {
+    if (held && held->key == event.key && held->timestamp == event.timestamp) {
         held.reset();
-        timer.stop();
+        wait(0);
     }
     flush();
-    down(event.key(), event.modifiers());
+    down(event.key, event.modifiers);
 }
 
-void KeyRepeatFilter::released(const QKeyEvent& event)
+void KeyRepeatFilter::released(const Key& event)
 {
-    if (event.isAutoRepeat())
+    if (event.autoRepeat)
         return;
     flush();
     if (delay <= 0) {
-        up(event.key(), event.modifiers());
+        up(event.key, event.modifiers);
         return;
     }
-    held = Release{event.key(), event.modifiers(), event.timestamp()};
-    timer.start(delay);
+    held = event;
+    wait(delay);
 }
 
 void KeyRepeatFilter::flush()
 {
     if (!held)
         return;
-    const Release release = *held;
+    const Key release = *held;
     held.reset();
-    timer.stop();
+    wait(0);
     up(release.key, release.modifiers);
 }
 

@@ -3,9 +3,8 @@
 
 #include "platform/VBTypes.h"
 
-#include <QString>
-
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -14,7 +13,7 @@ namespace platform {
 // a check mark, and either a Click handler or a submenu of further items.
 class MenuItem {
 public:
-    MenuItem(QString name, QString caption)
+    MenuItem(std::string name, std::string caption)
         : name(std::move(name))
         , caption(std::move(caption))
     {
@@ -22,15 +21,15 @@ public:
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    const QString name;
-    QString caption;
+    const std::string name;
+    std::string caption;
     bool visible = true;
     std::vector<MenuItem*> items;
     std::function<void()> Click;
 
     Boolean checked() const { return check; }
     void setChecked(Boolean value) { check = toBoolean(value != 0); }
-    bool isSeparator() const { return caption == QLatin1String("-"); }
+    bool isSeparator() const { return caption == "-"; }
 
 private:
     Boolean check = False;

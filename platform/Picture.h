@@ -1,61 +1,74 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/Handles.h"
 
-#include <QIcon>
-#include <QImage>
-#include <QList>
-#include <QString>
-
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
-// A decoded picture, shared and immutable: controls and the window icon may hold the same one.
+// A decoded picture, shared and immutable: controls and the window icon may hold the same one. What it holds is
+// the backend's own.
 class Picture {
 public:
+    struct Data;
+
     Picture() = default;
+    explicit Picture(std::shared_ptr<const Data> data)
+        : data(std::move(data))
+    {
+    }
 
     bool isNull() const { return !data; }
-    const QImage& image() const;
-    QSize size() const;
-    // Every image of the file, for use as a window or tray icon.
-    QIcon icon() const;
+    Size size() const;
     Handle handle() const;
-    // The file the picture was read from.
-    QString path() const;
+    // The file the picture was read from, or the name of a picture stored in the program.
+    std::string path() const;
+    const Data* native() const { return data.get(); }
 
     // The picture that carries this icon handle, or a null picture.
     static Picture fromHandle(Handle handle);
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.data == b.data; }
 
-    struct Data;
-
 private:
-    friend Picture LoadPicture(const QString& path);
     std::shared_ptr<const Data> data;
+};
+
+// The pixels of one image, row by row from the top, each 0xAARRGGBB, not premultiplied.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Size size() const { return {width, height}; }
+    std::uint32_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
 };
 
 // What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it
 // (one for a GIF; the first is the picture), or why it cannot be loaded, in the words of LoadPicture's message.
 struct PictureFile {
-    QList<QImage> images;
+    std::vector<Image> images;
     bool isIcon = false;
-    QString error;
+    std::string error;
 };
-PictureFile readPictureFile(const QString& path);
+PictureFile readPictureFile(const std::string& path);
 
-// Reads the whole file at this moment: an empty text, or why it cannot be read.
-QString readFile(const QString& path, QByteArray& bytes);
-
-// Why the file at path could not be read as readFile reads it, short of its size, without reading it; empty when
-// it is a regular file that holds something.
-QString unreadableFile(const QString& path);
+// Why the file at path could not be read as LoadPicture reads it, short of its size, without reading it; empty
+// when it is a regular file that holds something.
+std::string unreadableFile(const std::string& path);
 
 // Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
 // A file that cannot be read or decoded ends the program with a message naming it.
-Picture LoadPicture(const QString& path);
+Picture LoadPicture(const std::string& path);
+
+// Decodes a picture stored in the program itself, as LoadPicture decodes a file; `name` stands for its path.
+Picture LoadStoredPicture(const std::string& name, const unsigned char* bytes, std::size_t size);
 
 } // namespace platform

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-PictureControl::PictureControl(Form& form, QString name, int index, float left, float top, float width, float height)
+PictureControl::PictureControl(Form& form, std::string name, int index, float left, float top, float width,
+                               float height)
     : form(form)
     , controlName(std::move(name))
     , controlIndex(index)
@@ -19,25 +20,25 @@ PictureControl::PictureControl(Form& form, QString name, int index, float left, 
 
 void PictureControl::setPicture(const Picture& picture)
 {
-    const QRect before = pixelRect();
+    const Rect before = pixelRect();
     shown = picture;
     if (!picture.isNull()) {
-        sizeWidth = pixelsToTwips(picture.size().width());
-        sizeHeight = pixelsToTwips(picture.size().height());
+        sizeWidth = pixelsToTwips(picture.size().width);
+        sizeHeight = pixelsToTwips(picture.size().height);
     }
     changed(before);
 }
 
 void PictureControl::setLeft(float twips)
 {
-    const QRect before = pixelRect();
+    const Rect before = pixelRect();
     placeLeft = twips;
     changed(before);
 }
 
 void PictureControl::setTop(float twips)
 {
-    const QRect before = pixelRect();
+    const Rect before = pixelRect();
     placeTop = twips;
     changed(before);
 }
@@ -50,23 +51,22 @@ void PictureControl::setVisible(bool visible)
     form.controlsChanged(pixelRect());
 }
 
-void PictureControl::setCursor(const QCursor& cursor)
+void PictureControl::setCursor(const Cursor& cursor)
 {
     pointer = cursor;
-    form.controlsChanged(QRect());
+    form.controlsChanged(Rect());
 }
 
-QRect PictureControl::pixelRect() const
+Rect PictureControl::pixelRect() const
 {
-    return QRect(twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth),
-                 twipsToPixels(sizeHeight));
+    return {twipsToPixels(placeLeft), twipsToPixels(placeTop), twipsToPixels(sizeWidth), twipsToPixels(sizeHeight)};
 }
 
 // A hidden control shows nothing, so what it holds or where it lies needs no repaint.
-void PictureControl::changed(const QRect& before)
+void PictureControl::changed(const Rect& before)
 {
     if (isVisible)
-        form.controlsChanged(before | pixelRect());
+        form.controlsChanged(before.united(pixelRect()));
 }
 
 } // namespace platform

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Cursor.h"
+#include "platform/Geometry.h"
 #include "platform/Picture.h"
-
-#include <QCursor>
-#include <QRect>
-#include <QString>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -21,9 +20,9 @@ class PictureControl {
 public:
     using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 
-    PictureControl(Form& form, QString name, int index, float left, float top, float width, float height);
+    PictureControl(Form& form, std::string name, int index, float left, float top, float width, float height);
 
-    const QString& name() const { return controlName; }
+    const std::string& name() const { return controlName; }
     int index() const { return controlIndex; }
 
     const Picture& picture() const { return shown; }
@@ -41,11 +40,11 @@ public:
     void setVisible(bool visible);
 
     // The pointer over the control's rectangle; no cursor means the form's standard arrow.
-    const std::optional<QCursor>& cursor() const { return pointer; }
-    void setCursor(const QCursor& cursor);
+    const std::optional<Cursor>& cursor() const { return pointer; }
+    void setCursor(const Cursor& cursor);
 
     // The control's rectangle in pixels of the form.
-    QRect pixelRect() const;
+    Rect pixelRect() const;
 
     MouseHandler MouseDown;
     MouseHandler MouseMove;
@@ -53,10 +52,10 @@ public:
     std::function<void()> DblClick;
 
 private:
-    void changed(const QRect& before);
+    void changed(const Rect& before);
 
     Form& form;
-    QString controlName;
+    std::string controlName;
     int controlIndex;
     float placeLeft;
     float placeTop;
@@ -64,7 +63,7 @@ private:
     float sizeHeight;
     bool isVisible = true;
     Picture shown;
-    std::optional<QCursor> pointer;
+    std::optional<Cursor> pointer;
 };
 
 } // namespace platform

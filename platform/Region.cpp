@@ -4,41 +4,39 @@
 #include "platform/Form.h"
 #include "platform/Journal.h"
 
-#include <QRect>
-#include <QRegion>
-
-#include <algorithm>
 #include <map>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-std::map<HRGN, QRegion>& regions()
+std::map<HRGN, PixelRegion>& regions()
 {
-    static std::map<HRGN, QRegion> table;
+    static std::map<HRGN, PixelRegion> table;
     return table;
 }
 
-HRGN store(const QRegion& region)
+HRGN store(PixelRegion region)
 {
     const HRGN handle = newHandle();
-    regions()[handle] = region;
+    regions()[handle] = std::move(region);
     return handle;
 }
 
-QString box(int left, int top, int right, int bottom)
+std::string box(int left, int top, int right, int bottom)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+    return std::to_string(left) + ' ' + std::to_string(top) + ' ' + std::to_string(right) + ' '
+        + std::to_string(bottom);
 }
 
-QRegion ellipseRegion(int left, int top, int right, int bottom)
+PixelRegion ellipseRegion(int left, int top, int right, int bottom)
 {
     // Pixel (x, y) belongs when its centre lies inside the ellipse: (dx / w)^2 + (dy / h)^2 <= 1 with every
     // length doubled, so that the test is exact in integers.
     const long long w = right - left;
     const long long h = bottom - top;
-    QRegion region;
+    PixelRegion region;
     if (w <= 0 || h <= 0)
         return region;
     for (int y = top; y < bottom; ++y) {
@@ -52,8 +50,7 @@ QRegion ellipseRegion(int left, int top, int right, int bottom)
                 last = x;
             }
         }
-        if (first <= last)
-            region += QRect(first, y, last - first + 1, 1);
+        region.addSpan(y, first, last + 1);
     }
     return region;
 }
@@ -64,21 +61,23 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     const HRGN handle = store(ellipseRegion(left, top, right, bottom));
     Journal::write(
-        [&] { return QStringLiteral("CreateEllipticRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
+        [&] { return "CreateEllipticRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store(QRegion(left, top, right - left, bottom - top));
-    Journal::write(
-        [&] { return QStringLiteral("CreateRectRgn %1 = %2").arg(box(left, top, right, bottom)).arg(handle); });
+    const HRGN handle = store(PixelRegion(Rect{left, top, right - left, bottom - top}));
+    Journal::write([&] { return "CreateRectRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
 }
 
 void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
 {
-    Journal::write([&] { return QStringLiteral("CombineRgn %1 %2 %3 %4").arg(dest).arg(src1).arg(src2).arg(mode); });
+    Journal::write([&] {
+        return "CombineRgn " + std::to_string(dest) + ' ' + std::to_string(src1) + ' ' + std::to_string(src2) + ' '
+            + std::to_string(mode);
+    });
     auto& table = regions();
     const auto first = table.find(src1);
     const auto second = table.find(src2);
@@ -87,29 +86,31 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
         return;
     switch (mode) {
     case RGN_AND:
-        target->second = first->second & second->second;
+        target->second = first->second.intersected(second->second);
         break;
     case RGN_OR:
-        target->second = first->second | second->second;
+        target->second = first->second.united(second->second);
         break;
     case RGN_XOR:
-        target->second = first->second ^ second->second;
+        target->second = first->second.exclusiveOr(second->second);
         break;
     case RGN_DIFF:
-        target->second = first->second - second->second;
+        target->second = first->second.subtracted(second->second);
         break;
     }
 }
 
-QRegion RegionPixels(HRGN region)
+PixelRegion RegionPixels(HRGN region)
 {
     const auto found = regions().find(region);
-    return found == regions().end() ? QRegion() : found->second;
+    return found == regions().end() ? PixelRegion() : found->second;
 }
 
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
 {
-    Journal::write([&] { return QStringLiteral("SetWindowRgn %1 %2 %3").arg(hWnd).arg(region).arg(redraw); });
+    Journal::write([&] {
+        return "SetWindowRgn " + std::to_string(hWnd) + ' ' + std::to_string(region) + ' ' + std::to_string(redraw);
+    });
     Form* const form = Form::fromHandle(hWnd);
     const auto found = regions().find(region);
     if (!form || found == regions().end())

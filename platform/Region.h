@@ -2,9 +2,8 @@
 #pragma once
 
 #include "platform/Handles.h"
+#include "platform/PixelRegion.h"
 #include "platform/VBTypes.h"
-
-#include <QRegion>
 
 namespace platform {
 
@@ -23,7 +22,7 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom);
 // dest = src1 <mode> src2; dest may be one of the sources.
 void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
 // The pixels of a region, for looking at an outline without a window.
-QRegion RegionPixels(HRGN region);
+PixelRegion RegionPixels(HRGN region);
 // The window takes the region as its outline and owns it from then on: the handle is gone.
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw);
 
