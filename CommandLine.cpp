@@ -3,22 +3,23 @@
 
 #include "check/SkinCheck.h"
 #include "platform/App.h"
+#include "platform/Application.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QTextStream>
-
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The options that Qt's application classes and its X11 platform take out of the command line themselves. The
-// command line is read before any of them exists, so it accepts them and leaves them to Qt.
-struct QtOption {
+// The options that the platform takes out of the command line itself on Linux: Qt's application classes and its
+// X11 platform. The command line is read before any of them exists, so it accepts them and leaves them there.
+struct PlatformOption {
     const char* name;
     bool takesValue;
 };
-constexpr QtOption QtOptions[] = {
+constexpr PlatformOption PlatformOptions[] = {
     {"platform", true},
     {"platformpluginpath", true},
     {"platformtheme", true},
@@ -43,79 +44,154 @@ constexpr QtOption QtOptions[] = {
     {"dograb", false},
 };
 
-void addQtOptions(QCommandLineParser& parser)
-{
-    for (const QtOption& qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
-
-// The program's own options, in the order of its help.
-struct ProgramOptions {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information.")};
-    QCommandLineOption check{
-        QStringLiteral("check"),
-        QStringLiteral("Checks the pictures and sounds in the asset folders of DIR, without a display: one line per "
-                       "problem, then a summary. Exit status 0 when all is well, 1 otherwise.")};
+// The program's own options and argument, in the order of its help: the names, and what each does.
+struct HelpEntry {
+    const char* names;
+    const char* description;
+};
+constexpr HelpEntry OptionHelp[] = {
+    {"-h, --help", "Displays this help."},
+    {"-v, --version", "Displays version information."},
+    {"--check", "Checks the pictures and sounds in the asset folders of DIR, without a display: one line per "
+                "problem, then a summary. Exit status 0 when all is well, 1 otherwise."},
+};
+constexpr HelpEntry ArgumentHelp[] = {
+    {"DIR", "With --check: the folder that holds the asset folders; the program's own by default."},
 };
 
-void describe(QCommandLineParser& parser, const ProgramOptions& options)
+struct Request {
+    bool help = false;
+    bool version = false;
+    bool check = false;
+    std::vector<std::string> arguments;
+    std::string mistake;
+};
+
+bool takesValue(const std::string& name, bool& known)
 {
-    // Qt's own options are words after a single dash ("-platform xcb").
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("An egg-shaped virtual pet that lives in the tray."));
-    parser.addOptions({options.help, options.version, options.check});
-    parser.addPositionalArgument(
-        QStringLiteral("DIR"),
-        QStringLiteral("With --check: the folder that holds the asset folders; the program's own by default."),
-        QStringLiteral("[--check [DIR]]"));
-    addQtOptions(parser);
+    for (const PlatformOption& option : PlatformOptions)
+        if (name == option.name) {
+            known = true;
+            return option.takesValue;
+        }
+    known = false;
+    return false;
 }
 
-const QString programName = QStringLiteral(ZORPLET_PROGRAM_NAME);
-
-int mistake(const QString& what)
+// Words after one dash or two are options ("-platform xcb", "--check"), a value either after "=" or as the next
+// word; after "--" every word is an argument.
+Request parse(int argc, char** argv)
 {
-    const QByteArray program = programName.toLocal8Bit();
-    std::fprintf(stderr, "%s: %s Try '%s --help'.\n", program.constData(), qPrintable(what), program.constData());
+    Request request;
+    std::vector<std::string> unknown;
+    bool optionsEnd = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string word = argv[index];
+        if (optionsEnd || word.size() < 2 || word[0] != '-') {
+            request.arguments.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        const std::string written = word.substr(0, word.find('='));
+        const std::string name = written.substr(written[1] == '-' ? 2 : 1);
+        const bool hasValue = written.size() != word.size();
+        bool* const flag = name == "h" || name == "help" ? &request.help
+            : name == "v" || name == "version"           ? &request.version
+            : name == "check"                            ? &request.check
+                                                         : nullptr;
+        bool known = flag != nullptr;
+        const bool valued = !flag && takesValue(name, known);
+        if (!known)
+            unknown.push_back(name);
+        else if (!valued && hasValue)
+            request.mistake = "Unexpected value after '" + written + "'.";
+        else if (valued && !hasValue && ++index == argc)
+            request.mistake = "Missing value after '" + written + "'.";
+        else if (flag)
+            *flag = true;
+    }
+    if (request.mistake.empty() && unknown.size() == 1) {
+        request.mistake = "Unknown option '" + unknown.front() + "'.";
+    } else if (request.mistake.empty() && unknown.size() > 1) {
+        std::string names;
+        for (const std::string& name : unknown)
+            names += (names.empty() ? "" : ", ") + name;
+        request.mistake = "Unknown options: " + names + ".";
+    }
+    return request;
+}
+
+const std::string programName = ZORPLET_PROGRAM_NAME;
+
+int mistake(const std::string& what)
+{
+    std::fprintf(stderr, "%s: %s Try '%s --help'.\n", programName.c_str(), what.c_str(), programName.c_str());
     return 2;
+}
+
+// One entry of the help: its names, then its description in words wrapped at 79 columns, in a column of its own.
+void writeEntry(std::ostream& out, const HelpEntry& entry, std::size_t column)
+{
+    constexpr std::size_t lineLength = 79;
+    std::string line = "  " + std::string(entry.names);
+    line.resize(column, ' ');
+    const std::string text = entry.description;
+    bool lineHasWords = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        if (lineHasWords && line.size() + 1 + word.size() > lineLength) {
+            out << line << '\n';
+            line = std::string(column, ' ');
+            lineHasWords = false;
+        }
+        line += (lineHasWords ? " " : "") + word;
+        lineHasWords = true;
+        at = end + 1;
+    }
+    out << line << '\n';
+}
+
+void writeHelp(std::ostream& out, const char* program)
+{
+    std::size_t widest = 0;
+    for (const HelpEntry& entry : OptionHelp)
+        widest = std::max(widest, std::string(entry.names).size());
+    for (const HelpEntry& entry : ArgumentHelp)
+        widest = std::max(widest, std::string(entry.names).size());
+    const std::size_t column = 2 + widest + 2;
+    out << "Usage: " << program << " [options] [--check [DIR]]\n"
+        << "An egg-shaped virtual pet that lives in the tray.\n\nOptions:\n";
+    for (const HelpEntry& entry : OptionHelp)
+        writeEntry(out, entry, column);
+    out << "\nArguments:\n";
+    for (const HelpEntry& entry : ArgumentHelp)
+        writeEntry(out, entry, column);
 }
 
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv)
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZORPLET_VERSION));
-    QCommandLineParser parser;
-    const ProgramOptions options;
-    describe(parser, options);
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    if (!parser.parse(arguments))
-        return mistake(parser.errorText());
-    const QStringList directories = parser.positionalArguments();
-    if (directories.size() > (parser.isSet(options.check) ? 1 : 0))
-        return mistake(QStringLiteral("Unexpected argument '%1'.").arg(directories.constLast()));
-    if (!parser.isSet(options.help) && !parser.isSet(options.version) && !parser.isSet(options.check))
+    const Request request = parse(argc, argv);
+    if (!request.mistake.empty())
+        return mistake(request.mistake);
+    if (request.arguments.size() > (request.check ? 1u : 0u))
+        return mistake("Unexpected argument '" + request.arguments.back() + "'.");
+    if (request.help) {
+        writeHelp(std::cout, argv[0]);
+        return 0;
+    }
+    if (request.version) {
+        std::cout << programName << ' ' << ZORPLET_VERSION << '\n';
+        return 0;
+    }
+    if (!request.check)
         return std::nullopt;
-
-    // Qt's readers and the sound module need an application, but none that opens a display.
-    const QCoreApplication application(argc, argv);
-    QTextStream out(stdout);
-    if (parser.isSet(options.help)) {
-        out << parser.helpText();
-        return 0;
-    }
-    if (parser.isSet(options.version)) {
-        out << programName << ' ' << QCoreApplication::applicationVersion() << '\n';
-        return 0;
-    }
-    return CheckSkin(directories.isEmpty() ? platform::ProgramDirectory() : directories.constFirst(), out);
+    // The readers of pictures and sounds need the platform, but no display.
+    const platform::Headless headless(argc, argv);
+    return CheckSkin(request.arguments.empty() ? platform::ProgramDirectory() : request.arguments.front(), std::cout);
 }

@@ -13,11 +13,8 @@ void AboutWindow::Show()
         window = std::make_unique<Form2>();
         window->Unload = [this] { unload(); };
     }
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->Show();
 }
 
-// Called from the window's own close event, so the window goes once that event is done.
-void AboutWindow::unload() { window.release()->deleteLater(); }
+// Called from the window's own close, which the platform lets finish before the window goes.
+void AboutWindow::unload() { window.reset(); }

@@ -2,85 +2,43 @@
 #include "about/Form2.h"
 
 #include "face/StoredImages.h"
-#include "platform/App.h"
-#include "platform/TaskbarButton.h"
-#include "platform/Twips.h"
-
-#include <QCloseEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QWindow>
-
-using platform::twipsToPixels;
 
 Form2::Form2()
-    : Picture1(control<QLabel>("Picture1"))
-    , cmdOK(control<QPushButton>("cmdOK"))
-    , Label4(control<QLabel>("Label4"))
-    , Line2(control<QWidget>("Line2"))
-    , Line1(control<QWidget>("Line1"))
-    , Label3(control<QLabel>("Label3"))
-    , Label2(control<QLabel>("Label2"))
-    , Label1(control<QLabel>("Label1"))
-    , lblTitle(control<QLabel>("lblTitle"))
+    : Picture1(control<platform::PictureBox>("Picture1"))
+    , cmdOK(control<platform::CommandButton>("cmdOK"))
+    , Label4(control<platform::Label>("Label4"))
+    , Line2(control<platform::Line>("Line2"))
+    , Line1(control<platform::Line>("Line1"))
+    , Label3(control<platform::Label>("Label3"))
+    , Label2(control<platform::Label>("Label2"))
+    , Label1(control<platform::Label>("Label1"))
+    , lblTitle(control<platform::Label>("lblTitle"))
 {
     for (int i = 0; i < 2; ++i)
-        descriptions[i] = &control<QLabel>("lblDescription", i);
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QString::fromLatin1(Form2Caption));
-    setWindowIcon(DesignIcon().icon());
-    setFixedSize(twipsToPixels(Form2Width), twipsToPixels(Form2Height));
-    cmdOK.setDefault(true);
-    connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+        descriptions[i] = &control<platform::Label>("lblDescription", i);
+    dialog.setIcon(DesignIcon());
+    // Enter presses OK as the default button, and Esc as the cancel button.
+    dialog.setDefaultButton(cmdOK);
+    dialog.setCancelButton(cmdOK);
+    cmdOK.Click = [this] { cmdOK_Click(); };
     chainTabOrder();
-    cmdOK.setFocus();
-
-    CentreWindow();
-    // The native window exists from here on, placed and marked before it is first shown.
-    create();
-    HideTaskbarButton(*this);
-    windowHandle()->installEventFilter(this);
+    dialog.setFocus(cmdOK);
+    dialog.centreOnScreen();
+    // The owner may discard this window in its handler: it runs from a copy.
+    dialog.Unload = [this] {
+        if (const std::function<void()> unload = Unload)
+            unload();
+    };
 }
 
 void Form2::chainTabOrder()
 {
-    QWidget* previous = nullptr;
-    for (const AboutTabStop& stop : Form2TabOrder) {
-        QWidget& next = control<QWidget>(stop.name, stop.index);
-        if (!(next.focusPolicy() & Qt::TabFocus))
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, &next);
-        previous = &next;
-    }
+    std::vector<platform::DialogControl*> order;
+    for (const AboutTabStop& stop : Form2TabOrder)
+        order.push_back(&control<platform::DialogControl>(stop.name, stop.index));
+    dialog.setTabOrder(order);
 }
 
-void Form2::cmdOK_Click() { close(); }
+void Form2::Show() { dialog.show(); }
 
-void Form2::reject() { cmdOK.click(); }
-
-void Form2::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (Unload)
-        Unload();
-}
-
-// Left and top in twips from the window's outer size, frame included.
-void Form2::CentreWindow()
-{
-    const QSize outer = frameGeometry().size();
-    const float left = (platform::ScreenWidth() - platform::pixelsToTwips(outer.width())) / 2;
-    const float top = (platform::ScreenHeight() - platform::pixelsToTwips(outer.height())) / 2;
-    move(platform::ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !centredInFrame
-        && frameGeometry().size() != size()) {
-        centredInFrame = true;
-        CentreWindow();
-    }
-    return QDialog::eventFilter(watched, event);
-}
+void Form2::cmdOK_Click() { dialog.close(); }

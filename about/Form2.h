@@ -6,41 +6,32 @@
 #include <array>
 #include <functional>
 
-class QLabel;
-class QPushButton;
-
 // The About window: title, credits and the About picture, with an OK button that closes it.
 // Constructing it is its Load: it builds the controls and centres the window on the screen.
 class Form2 : public Form2Base {
 public:
     Form2();
 
-    QLabel& Picture1;
-    QPushButton& cmdOK;
-    QLabel& Label4;
-    QWidget& Line2;
-    QWidget& Line1;
-    QLabel& Label3;
-    QLabel& Label2;
-    QLabel& Label1;
-    QLabel& lblTitle;
-    QLabel& lblDescription(int index) const { return *descriptions.at(index); }
+    platform::PictureBox& Picture1;
+    platform::CommandButton& cmdOK;
+    platform::Label& Label4;
+    platform::Line& Line2;
+    platform::Line& Line1;
+    platform::Label& Label3;
+    platform::Label& Label2;
+    platform::Label& Label1;
+    platform::Label& lblTitle;
+    platform::Label& lblDescription(int index) const { return *descriptions.at(index); }
+
+    // Shows the window where it stands, restored and in front.
+    void Show();
 
     // The window has been closed by the user and is to be discarded.
     std::function<void()> Unload;
 
-protected:
-    // Esc presses the OK button, as the window's cancel button.
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void chainTabOrder();
     void cmdOK_Click();
-    void CentreWindow();
 
-    std::array<QLabel*, 2> descriptions{};
-    // The window manager's frame changes the outer size; the first showing inside it centres again.
-    bool centredInFrame = false;
+    std::array<platform::Label*, 2> descriptions{};
 };

@@ -27,7 +27,6 @@ struct AboutControlDesign {
 inline constexpr float Form2Width = 5505;
 inline constexpr float Form2Height = 2715;
 inline constexpr const char* Form2Caption = "About Zorplet 2 Simulator";
-inline constexpr const char* AboutPicturePath = ":/stored/about.gif";
 
 inline constexpr const char* TrademarkNotice = "Zorplet is a made-up name for a toy.";
 

@@ -28,36 +28,38 @@ namespace fs = std::filesystem;
 namespace {
 
 template <typename Scheme, std::size_t N>
-const Scheme& named(const std::array<Scheme, N>& schemes, const QString& name)
+const Scheme& named(const std::array<Scheme, N>& schemes, const std::string& name)
 {
     const auto found = std::find_if(schemes.begin(), schemes.end(),
-                                    [&](const Scheme& scheme) { return name == QLatin1String(scheme.name); });
+                                    [&](const Scheme& scheme) { return name == scheme.name; });
     if (found == schemes.end())
-        throw std::runtime_error("no colours for " + name.toStdString());
+        throw std::runtime_error("no colours for " + name);
     return *found;
 }
 
 } // namespace
 
-fs::path assetFile(const fs::path& programDir, const QString& relative)
+fs::path assetFile(const fs::path& programDir, const std::string& relative)
 {
-    return programDir / QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1).toStdString();
+    std::string path = relative.substr(1);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return programDir / path;
 }
 
 void writeProgramAssets(const fs::path& programDir)
 {
     // Written where the program reads them, each file's folder made on the way.
-    auto file = [&](const QString& relative) {
+    auto file = [&](const std::string& relative) {
         const fs::path path = assetFile(programDir, relative);
         createFolderForAll(path.parent_path());
         return path;
     };
 
-    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::front))
+    for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::front))
         writeGif(file(AssetFiles::front(skin)), frontFace(named(kShellSchemes, skin)));
-    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::back))
+    for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::back))
         writeGif(file(AssetFiles::back(skin)), backFace(named(kShellSchemes, skin)));
-    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button)) {
+    for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::button)) {
         const QRgb body = named(kButtonSchemes, skin).body;
         writeGif(file(AssetFiles::buttonReleased(skin)), roundButton(layout::kButtonSize, body, false));
         writeGif(file(AssetFiles::buttonPressed(skin)), roundButton(layout::kButtonSize, body, true));
@@ -82,7 +84,7 @@ void writeProgramAssets(const fs::path& programDir)
 void writeProgramAssetList(const fs::path& listFile)
 {
     std::ofstream list(listFile);
-    for (const QString& asset : AssetFiles::all())
+    for (const std::string& asset : AssetFiles::all())
         list << assetFile({}, asset).generic_string() << '\n';
     if (!list.flush())
         throw std::runtime_error("cannot write " + listFile.string());

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include <filesystem>
 
 // Where an asset file lies below the program's directory, from its path as the program's AssetPath takes it.
-std::filesystem::path assetFile(const std::filesystem::path& programDir, const QString& relative);
+std::filesystem::path assetFile(const std::filesystem::path& programDir, const std::string& relative);
 
 // Writes the seven asset folders (32 pictures, 6 sounds) into the program's directory.
 void writeProgramAssets(const std::filesystem::path& programDir);

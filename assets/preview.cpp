@@ -37,16 +37,16 @@ void cutToOutline(QImage& window)
                 window.setPixel(x, y, kTable);
 }
 
-QImage load(const fs::path& dir, const QString& relative) { return load(assetFile(dir, relative)); }
+QImage load(const fs::path& dir, const std::string& relative) { return load(assetFile(dir, relative)); }
 
 QImage front(const fs::path& dir, const char* name, const char* buttons, int litIcon, int frame)
 {
-    const QString skin = QLatin1String(buttons);
+    const std::string skin = buttons;
     QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
     raster::drawOver(window, load(dir, AssetFiles::screen), layout::kScreen.topLeft());
     raster::drawOver(window, load(dir, AssetFiles::characterFrame[frame]), layout::kCharacterAt);
     raster::drawOver(window, load(dir, AssetFiles::menuIcon(litIcon)), layout::kIcons[litIcon].at);
-    raster::drawOver(window, load(dir, AssetFiles::front(QLatin1String(name))), layout::kFrontAt);
+    raster::drawOver(window, load(dir, AssetFiles::front(name)), layout::kFrontAt);
     for (size_t i = 0; i < layout::kButtonsAt.size(); ++i)
         raster::drawOver(window, load(dir, i == 1 ? AssetFiles::buttonPressed(skin) : AssetFiles::buttonReleased(skin)),
                          layout::kButtonsAt[i]);
@@ -57,7 +57,7 @@ QImage front(const fs::path& dir, const char* name, const char* buttons, int lit
 QImage back(const fs::path& dir, const char* name, bool resetPressed)
 {
     QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
-    raster::drawOver(window, load(dir, AssetFiles::back(QLatin1String(name))), layout::kBackAt);
+    raster::drawOver(window, load(dir, AssetFiles::back(name)), layout::kBackAt);
     raster::drawOver(window, load(dir, resetPressed ? AssetFiles::resetPressed : AssetFiles::resetReleased),
                      layout::kResetAt);
     cutToOutline(window);
@@ -89,7 +89,7 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
             x += picture.width() + 6;
         }
     }
-    for (const QString& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
+    for (const std::string& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
                                  AssetFiles::characterFrame[1]}) {
         raster::drawOver(sheet, load(dir, frame), QPoint(x, row));
         x += 36;
@@ -98,8 +98,8 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
         raster::drawOver(sheet, load(dir, i < ZorpIconCount ? AssetFiles::menuIcon(i) : AssetFiles::attentionIcon),
                          QPoint(x + (i % 4) * 20, row + 40 + (i / 4) * 16));
     int bx = x;
-    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button))
-        for (const QString& button : {AssetFiles::buttonReleased(skin), AssetFiles::buttonPressed(skin)}) {
+    for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::button))
+        for (const std::string& button : {AssetFiles::buttonReleased(skin), AssetFiles::buttonPressed(skin)}) {
             raster::drawOver(sheet, load(dir, button), QPoint(bx, row + 80));
             bx += 18;
         }

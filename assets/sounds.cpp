@@ -20,7 +20,7 @@ struct Tone {
 };
 
 struct CueScore {
-    const QString* file;
+    const std::string* file;
     std::vector<Tone> tones;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include <vector>
 
 struct Cue {
-    QString file; // as AssetPath takes it
+    std::string file; // as AssetPath takes it
     std::vector<short> samples;
 };
 

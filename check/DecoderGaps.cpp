@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "check/DecoderGaps.h"
 
-QString UnplayableFormat(const platform::SoundFormat& format)
+std::string UnplayableFormat(const platform::SoundFormat& format)
 {
     if (platform::isPlayable(format))
         return {};
-    const QString channels =
-        format.channels == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(format.channels);
-    return QStringLiteral("The sound is %1 Hz in %2; the sound output plays %3 to %4 Hz in 1 to %5 channels")
-        .arg(format.sampleRate)
-        .arg(channels)
-        .arg(platform::lowestSampleRate)
-        .arg(platform::highestSampleRate)
-        .arg(platform::mostChannels);
+    const std::string channels =
+        format.channels == 1 ? "1 channel" : std::to_string(format.channels) + " channels";
+    return "The sound is " + std::to_string(format.sampleRate) + " Hz in " + channels + "; the sound output plays "
+        + std::to_string(platform::lowestSampleRate) + " to " + std::to_string(platform::highestSampleRate)
+        + " Hz in 1 to " + std::to_string(platform::mostChannels) + " channels";
 }

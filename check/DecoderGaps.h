@@ -3,8 +3,8 @@
 
 #include "platform/Sound.h"
 
-#include <QString>
+#include <string>
 
 // What is wrong with a cue's format that the cues' decoder refuses, in words; empty for a format a sound server
 // plays.
-QString UnplayableFormat(const platform::SoundFormat& format);
+std::string UnplayableFormat(const platform::SoundFormat& format);

@@ -2,65 +2,62 @@
 #include "check/PictureRules.h"
 
 #include "face/ControlTable.h"
+#include "platform/PixelRegion.h"
 #include "platform/Region.h"
 #include "platform/Twips.h"
 #include "shell/Outline.h"
 
-#include <QRegion>
-
 namespace {
 
 // The outline as the window shows it: cut by the window's edges.
-QRegion visibleOutline()
+platform::PixelRegion visibleOutline()
 {
-    const QRect window(0, 0, platform::twipsToPixels(Form1Width), platform::twipsToPixels(Form1Height));
-    return platform::RegionPixels(CreateOutlineRgn()) & window;
+    const platform::Rect window{0, 0, platform::twipsToPixels(Form1Width), platform::twipsToPixels(Form1Height)};
+    return platform::RegionPixels(CreateOutlineRgn()).intersected(platform::PixelRegion(window));
 }
 
 // The pixels of a picture that break one rule, and the first of them in the picture's own coordinates.
 struct Breaches {
     int count = 0;
-    QPoint first;
+    platform::Point first;
 
     void add(int x, int y)
     {
         if (count++ == 0)
-            first = QPoint(x, y);
+            first = {x, y};
     }
 
-    QString describe(const QString& rule) const
+    std::string describe(const std::string& rule) const
     {
-        const QString at = QStringLiteral("%1, %2").arg(first.x()).arg(first.y());
-        const QString where = count == 1 ? QStringLiteral("1 pixel, at ") + at
-                                         : QStringLiteral("%1 pixels, the first at %2").arg(count).arg(at);
-        return QStringLiteral("%1 (%2)").arg(rule, where);
+        const std::string at = std::to_string(first.x) + ", " + std::to_string(first.y);
+        const std::string where =
+            count == 1 ? "1 pixel, at " + at : std::to_string(count) + " pixels, the first at " + at;
+        return rule + " (" + where + ")";
     }
 };
 
-bool opaque(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) == 255; }
-bool clear(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) == 0; }
+bool opaque(const platform::Image& picture, int x, int y) { return picture.alpha(x, y) == 255; }
+bool clear(const platform::Image& picture, int x, int y) { return picture.alpha(x, y) == 0; }
 
 } // namespace
 
-QStringList PictureProblems(const SkinFile& file, const QImage& picture)
+std::vector<std::string> PictureProblems(const SkinFile& file, const platform::Image& picture)
 {
     if (picture.size() != file.place.size())
-        return {QStringLiteral("The picture is %1 x %2 pixels; the face is laid out for %3 x %4")
-                    .arg(picture.width())
-                    .arg(picture.height())
-                    .arg(file.place.width())
-                    .arg(file.place.height())};
+        return {"The picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height)
+                + " pixels; the face is laid out for " + std::to_string(file.place.width) + " x "
+                + std::to_string(file.place.height)};
     if (file.kind != SkinFile::FrontFace && file.kind != SkinFile::BackFace)
         return {};
 
     // The screen and what lies on it show only through the front face's window over the LCD.
-    const QRect lcdWindow = ControlPixels("ZorpScr");
-    static const QRegion outline = visibleOutline();
+    const platform::Rect lcdWindow = ControlPixels("ZorpScr");
+    static const platform::PixelRegion outline = visibleOutline();
     Breaches overWindow;
     Breaches overShell;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QPoint inWindow = file.place.topLeft() + QPoint(x, y);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const platform::Point inWindow{file.place.left + x, file.place.top + y};
             if (file.kind == SkinFile::FrontFace && lcdWindow.contains(inWindow)) {
                 if (!clear(picture, x, y))
                     overWindow.add(x, y);
@@ -68,10 +65,10 @@ QStringList PictureProblems(const SkinFile& file, const QImage& picture)
                 overShell.add(x, y);
             }
         }
-    QStringList problems;
+    std::vector<std::string> problems;
     if (overWindow.count)
-        problems << overWindow.describe(QStringLiteral("The picture is not transparent over the LCD window"));
+        problems.push_back(overWindow.describe("The picture is not transparent over the LCD window"));
     if (overShell.count)
-        problems << overShell.describe(QStringLiteral("The picture is not opaque inside the outline"));
+        problems.push_back(overShell.describe("The picture is not opaque inside the outline"));
     return problems;
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "check/SkinFiles.h"
+#include "platform/Picture.h"
 
-#include <QImage>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // What keeps a decoded picture from looking right in its place on the face, one text per problem: a size other
 // than the design size; for a front face, pixels that are not clear over the LCD window or not opaque elsewhere
 // inside the outline; for a back face, pixels inside the outline that are not opaque.
-QStringList PictureProblems(const SkinFile& file, const QImage& picture);
+std::vector<std::string> PictureProblems(const SkinFile& file, const platform::Image& picture);

@@ -8,57 +8,56 @@
 #include "platform/Picture.h"
 #include "platform/Sound.h"
 
-#include <QFile>
-#include <QTextStream>
+#include <vector>
 
 namespace {
 
-QStringList pictureProblems(const SkinFile& file, const QString& path)
+std::vector<std::string> pictureProblems(const SkinFile& file, const std::string& path)
 {
     const platform::PictureFile picture = platform::readPictureFile(path);
-    if (!picture.error.isEmpty())
+    if (!picture.error.empty())
         return {picture.error};
-    return PictureProblems(file, picture.images.constFirst());
+    return PictureProblems(file, picture.images.front());
 }
 
-QStringList cueProblems(const QString& path)
+std::vector<std::string> cueProblems(const std::string& path)
 {
-    const QString unreadable = platform::unreadableFile(path);
-    if (!unreadable.isEmpty())
+    const std::string unreadable = platform::unreadableFile(path);
+    if (!unreadable.empty())
         return {unreadable};
-    const std::optional<platform::SoundFormat> format = platform::readSoundFormat(QFile::encodeName(path).constData());
+    const std::optional<platform::SoundFormat> format = platform::readSoundFormat(path.c_str());
     if (!format)
-        return {QStringLiteral("The sound cannot be decoded as a WAV file")};
-    const QString unplayable = UnplayableFormat(*format);
-    return unplayable.isEmpty() ? QStringList() : QStringList{unplayable};
+        return {"The sound cannot be decoded as a WAV file"};
+    const std::string unplayable = UnplayableFormat(*format);
+    return unplayable.empty() ? std::vector<std::string>() : std::vector<std::string>{unplayable};
 }
 
-QStringList problemsOf(const SkinFile& file, const QString& path)
+std::vector<std::string> problemsOf(const SkinFile& file, const std::string& path)
 {
     return file.kind == SkinFile::Cue ? cueProblems(path) : pictureProblems(file, path);
 }
 
-QString summary(qsizetype files, int problems)
+std::string summary(std::size_t files, int problems)
 {
-    const QString found = problems == 0 ? QStringLiteral("no problems")
-        : problems == 1                 ? QStringLiteral("1 problem")
-                                        : QStringLiteral("%1 problems").arg(problems);
-    return QStringLiteral("%1 files checked, %2").arg(files).arg(found);
+    const std::string found = problems == 0 ? "no problems"
+        : problems == 1                     ? "1 problem"
+                                            : std::to_string(problems) + " problems";
+    return std::to_string(files) + " files checked, " + found;
 }
 
 } // namespace
 
-int CheckSkin(const QString& directory, QTextStream& out)
+int CheckSkin(const std::string& directory, std::ostream& out)
 {
     const std::vector<SkinFile> files = SkinFiles();
     int problems = 0;
     for (const SkinFile& file : files) {
-        const QString relative = NativeRelativePath(file.relativePath);
-        for (const QString& problem : problemsOf(file, directory + relative)) {
-            out << relative.mid(1) << ": " << problem << '\n';
+        const std::string relative = NativeRelativePath(file.relativePath);
+        for (const std::string& problem : problemsOf(file, directory + relative)) {
+            out << relative.substr(1) << ": " << problem << '\n';
             ++problems;
         }
     }
-    out << summary(qsizetype(files.size()), problems) << '\n';
+    out << summary(files.size(), problems) << '\n';
     return problems == 0 ? 0 : 1;
 }

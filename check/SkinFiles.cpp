@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <map>
 
@@ -25,9 +26,9 @@ struct ShowingControl {
 
 // The control that shows each picture file: the pictures of the load sequence under every colour scheme, and the
 // pressed pictures, which the three buttons share.
-std::map<QString, ShowingControl> showingControls()
+std::map<std::string, ShowingControl> showingControls()
 {
-    std::map<QString, ShowingControl> shown;
+    std::map<std::string, ShowingControl> shown;
     for (const ColorScheme& scheme : ColorSchemes) {
         const Skins skins = SkinsOf(scheme);
         for (const FacePictureFile& picture : LoadPictureFiles(skins))
@@ -40,12 +41,12 @@ std::map<QString, ShowingControl> showingControls()
 
 } // namespace
 
-QRect ControlPixels(const char* name, int index)
+platform::Rect ControlPixels(const char* name, int index)
 {
     const auto design = std::find_if(Form1Controls.begin(), Form1Controls.end(), [&](const ControlDesign& control) {
         return sameControl(control.name, control.index, name, index);
     });
-    Q_ASSERT(design != Form1Controls.end());
+    assert(design != Form1Controls.end());
     float left = design->left;
     float top = design->top;
     const auto placed = std::find_if(Form1Places.begin(), Form1Places.end(), [&](const ControlPlace& place) {
@@ -61,11 +62,11 @@ QRect ControlPixels(const char* name, int index)
 
 std::vector<SkinFile> SkinFiles()
 {
-    const std::map<QString, ShowingControl> shown = showingControls();
-    const QStringList cues = AssetFiles::cues();
+    const std::map<std::string, ShowingControl> shown = showingControls();
+    const std::vector<std::string> cues = AssetFiles::cues();
     std::vector<SkinFile> files;
-    for (const QString& path : AssetFiles::all()) {
-        if (cues.contains(path)) {
+    for (const std::string& path : AssetFiles::all()) {
+        if (std::find(cues.begin(), cues.end(), path) != cues.end()) {
             files.push_back({path, SkinFile::Cue, {}});
             continue;
         }

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QRect>
-#include <QString>
+#include "platform/Geometry.h"
 
+#include <string>
 #include <vector>
 
 // What the device asks of one of the files in its asset folders.
 struct SkinFile {
     enum Kind { Picture, FrontFace, BackFace, Cue };
 
-    QString relativePath; // as AssetPath takes it
+    std::string relativePath; // as AssetPath takes it
     Kind kind;
     // A picture's place in the window, at the design size of the control that shows it (pixels).
-    QRect place;
+    platform::Rect place;
 };
 
 // Every file the device reads from its asset folders, each once, folder by folder.
 std::vector<SkinFile> SkinFiles();
 
 // Where a control of the device window lies once the load sequence has placed it, at its design size (pixels).
-QRect ControlPixels(const char* name, int index = -1);
+platform::Rect ControlPixels(const char* name, int index = -1);

@@ -6,15 +6,13 @@
 #include "face/StoredImages.h"
 #include "shell/MenuTree.h"
 
-#include <QColor>
-
 #include <stdexcept>
+#include <string>
 
 using platform::PictureControl;
 
 Form1Base::Form1Base()
-    : Form(QStringLiteral("Zorplet 2"), Form1Width, Form1Height,
-           QColor(Form1BackColor[0], Form1BackColor[1], Form1BackColor[2]))
+    : Form("Zorplet 2", Form1Width, Form1Height, platform::RGB(Form1BackColor[0], Form1BackColor[1], Form1BackColor[2]))
 {
     addControls();
     buildMenu();
@@ -25,8 +23,8 @@ Form1Base::~Form1Base() = default;
 void Form1Base::addControls()
 {
     for (const ControlDesign& design : Form1Controls) {
-        PictureControl& added = addControl(QString::fromLatin1(design.name), design.index, design.left, design.top,
-                                           design.width, design.height);
+        PictureControl& added =
+            addControl(design.name, design.index, design.left, design.top, design.width, design.height);
         added.setVisible(design.visibleAtStart);
         if (design.pointer == Pointer::Hand)
             added.setCursor(HandCursor());
@@ -39,7 +37,7 @@ void Form1Base::buildMenu()
 {
     std::vector<platform::MenuItem*> parents;
     auto add = [&](int level, const char* name, const char* caption, bool checked) {
-        auto item = std::make_unique<platform::MenuItem>(QString::fromLatin1(name), QString::fromLatin1(caption));
+        auto item = std::make_unique<platform::MenuItem>(name, caption);
         item->setChecked(platform::toBoolean(checked));
         parents.resize(level);
         if (level > 0)
@@ -49,7 +47,7 @@ void Form1Base::buildMenu()
     };
     for (const MenuDesign& design : PopupMenuTree) {
         add(design.level, design.name, design.caption, design.checkedAtStart);
-        if (QLatin1String(design.name) == QLatin1String("mPopupColor"))
+        if (std::string(design.name) == "mPopupColor")
             for (const ColorScheme& scheme : ColorSchemes)
                 add(design.level + 1, scheme.item, scheme.caption, scheme.checkedAtStart);
     }
@@ -59,7 +57,7 @@ void Form1Base::buildMenu()
 PictureControl& Form1Base::control(const char* name, int index) const
 {
     for (const auto& each : controls())
-        if (each->index() == index && each->name() == QLatin1String(name))
+        if (each->index() == index && each->name() == name)
             return *each;
     throw std::logic_error(std::string("no control ") + name);
 }
@@ -67,7 +65,7 @@ PictureControl& Form1Base::control(const char* name, int index) const
 platform::MenuItem& Form1Base::menuItem(const char* name) const
 {
     for (const auto& each : menuItems)
-        if (each->name == QLatin1String(name))
+        if (each->name == name)
             return *each;
     throw std::logic_error(std::string("no menu item ") + name);
 }

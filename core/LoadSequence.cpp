@@ -15,9 +15,9 @@ constexpr int HeartbeatMs = 500;
 
 void Form1::Form_Load()
 {
-    state.FrontSkin = QLatin1String(DefaultScheme.front);
-    state.BackSkin = QLatin1String(DefaultScheme.back);
-    state.ButtonSkin = QLatin1String(DefaultScheme.button);
+    state.FrontSkin = DefaultScheme.front;
+    state.BackSkin = DefaultScheme.back;
+    state.ButtonSkin = DefaultScheme.button;
 
     ShapeWindow();
     SetTopmost(*this, mPopupOnTop.checked());
@@ -40,7 +40,7 @@ void Form1::Form_Load()
     setIcon(TempIcon(state.AnimFrame).picture());
 
     state.AnimFrame = 0;
-    state.TrayTip = QStringLiteral("Pulsating egg");
+    state.TrayTip = "Pulsating egg";
 
     AddTrayIcon();
 }

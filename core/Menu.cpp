@@ -20,18 +20,18 @@ void Form1::connectTrayAndMenu()
 
 void Form1::ShowDevice()
 {
-    mPopupStatus.caption = QStringLiteral("&Hide");
+    mPopupStatus.caption = "&Hide";
     setVisible(true);
 }
 
 void Form1::mPopupStatus_Click()
 {
-    if (mPopupStatus.caption == QLatin1String("&Show")) {
+    if (mPopupStatus.caption == "&Show") {
         PlayCue(AssetPath(AssetFiles::restoreCue), mPopupSound.checked());
         ShowDevice();
     } else {
         PlayCue(AssetPath(AssetFiles::hideCue), mPopupSound.checked());
-        mPopupStatus.caption = QStringLiteral("&Show");
+        mPopupStatus.caption = "&Show";
         setVisible(false);
     }
 }

@@ -17,9 +17,9 @@ void Form1::mColor_Click(int number)
     UncheckColors();
     mColor(number).setChecked(platform::True);
     const ColorScheme& scheme = ColorSchemes.at(number - 1);
-    state.FrontSkin = QLatin1String(scheme.front);
-    state.BackSkin = QLatin1String(scheme.back);
-    state.ButtonSkin = QLatin1String(scheme.button);
+    state.FrontSkin = scheme.front;
+    state.BackSkin = scheme.back;
+    state.ButtonSkin = scheme.button;
     ApplySkin();
 }
 

@@ -24,9 +24,8 @@ void Form1::AddTrayIcon()
     TrayData.uFlags = platform::NIF_MESSAGE | platform::NIF_ICON | platform::NIF_TIP;
     TrayData.uCallbackMessage = platform::WM_MOUSEMOVE;
     TrayData.hIcon = icon().handle();
-    const QByteArray tip = state.TrayTip.toLocal8Bit() + '\0';
     std::memset(TrayData.szTip, ' ', sizeof TrayData.szTip);
-    std::memcpy(TrayData.szTip, tip.constData(), std::min(sizeof TrayData.szTip, std::size_t(tip.size())));
+    std::memcpy(TrayData.szTip, state.TrayTip.c_str(), std::min(sizeof TrayData.szTip, state.TrayTip.size() + 1));
     Shell_NotifyIconA(NIM_ADD, &TrayData);
 
     // Without a notification area the icon cannot be reached, so the device shows itself.

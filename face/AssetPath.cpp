@@ -3,18 +3,20 @@
 
 #include "platform/App.h"
 
-QString AssetPath(const QString& relativePath)
+#include <algorithm>
+
+std::string AssetPath(const std::string& relativePath)
 {
     return platform::ProgramDirectory() + NativeRelativePath(relativePath);
 }
 
-QString NativeRelativePath(const QString& relativePath)
+std::string NativeRelativePath(const std::string& relativePath)
 {
-    QString relative = relativePath;
-#ifndef Q_OS_WIN
+    std::string relative = relativePath;
+#ifndef _WIN32
     // The relative paths are written with backslashes. Only they are rewritten: the program's
     // folder may hold any character, a backslash too.
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    std::replace(relative.begin(), relative.end(), '\\', '/');
 #endif
     return relative;
 }

@@ -3,28 +3,27 @@
 
 #include "face/AssetFiles.h"
 
-#include <QString>
-
+#include <string>
 #include <vector>
 
 // A picture of the face read from its file: the control that shows it and the file, as AssetPath takes it.
 struct FacePictureFile {
     const char* control;
     int index; // -1 for a control that is not part of an array
-    QString file;
+    std::string file;
 };
 
 // The colour names of the pictures that follow the colour scheme.
 struct Skins {
-    QString front;
-    QString back;
-    QString button;
+    std::string front;
+    std::string back;
+    std::string button;
 };
 
 // The colour names that a scheme gives its pictures.
 inline Skins SkinsOf(const ColorScheme& scheme)
 {
-    return {QLatin1String(scheme.front), QLatin1String(scheme.back), QLatin1String(scheme.button)};
+    return {scheme.front, scheme.back, scheme.button};
 }
 
 // The pictures that a change of colour scheme reads, in its order; buttons always get their released picture.

@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "face/StoredImages.h"
 
-#include "platform/CursorFile.h"
+#include "face/StoredFiles.h"
 
-platform::Picture DesignIcon() { return platform::LoadPicture(QStringLiteral(":/stored/design.ico")); }
+namespace {
 
-QCursor HandCursor() { return platform::LoadCursorFile(QStringLiteral(":/stored/hand.cur")); }
+platform::Picture picture(const char* name, const StoredFile& file)
+{
+    return platform::LoadStoredPicture(name, file.bytes, file.size);
+}
 
-QCursor PenCursor() { return platform::LoadCursorFile(QStringLiteral(":/stored/pen.cur")); }
+platform::Cursor cursor(const char* name, const StoredFile& file)
+{
+    return platform::LoadCursor(name, file.bytes, file.size);
+}
+
+} // namespace
+
+platform::Picture DesignIcon() { return picture("stored:design.ico", StoredDesignIcon); }
+
+platform::Picture AboutPicture() { return picture("stored:about.gif", StoredAboutPicture); }
+
+platform::Cursor HandCursor() { return cursor("stored:hand.cur", StoredHandCursor); }
+
+platform::Cursor PenCursor() { return cursor("stored:pen.cur", StoredPenCursor); }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Cursor.h"
 #include "platform/Picture.h"
-
-#include <QCursor>
 
 // Pictures stored in the program itself.
 platform::Picture DesignIcon();
-QCursor HandCursor();
-QCursor PenCursor();
+platform::Picture AboutPicture();
+platform::Cursor HandCursor();
+platform::Cursor PenCursor();

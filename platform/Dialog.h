@@ -107,6 +107,9 @@ public:
     std::function<void()> Unload;
 
 private:
+    template <typename Control, typename... Arguments>
+    Control& add(Arguments&&... arguments);
+
     std::vector<std::unique_ptr<DialogControl>> controls;
     std::unique_ptr<DialogWindow> native;
 };

@@ -3,9 +3,9 @@
 
 #include "platform/Sound.h"
 
-void PlayCue(const QString& path, platform::Boolean enabled)
+void PlayCue(const std::string& path, platform::Boolean enabled)
 {
     if (enabled == 0)
         return;
-    platform::sndPlaySoundA(path.toLocal8Bit().constData(), platform::SND_ASYNC | platform::SND_NODEFAULT);
+    platform::sndPlaySoundA(path.c_str(), platform::SND_ASYNC | platform::SND_NODEFAULT);
 }

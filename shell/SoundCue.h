@@ -3,8 +3,8 @@
 
 #include "platform/VBTypes.h"
 
-#include <QString>
+#include <string>
 
 // Plays one sound cue, asynchronously, when `enabled` is non-zero; a cue that cannot be
 // played is silently skipped.
-void PlayCue(const QString& path, platform::Boolean enabled);
+void PlayCue(const std::string& path, platform::Boolean enabled);

@@ -5,8 +5,8 @@
 //
 // usage: key_cue FILE
 
-#include "platform/sound/SoundDecoder.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/qt/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundPlayer.h"
 
 #include <pulse/simple.h>
 #include <xcb/xcb.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The WAV decoder on arbitrary files: no fault, and a clip only in a form that a sound server plays.
 #include "InputFile.h"
-#include "platform/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundDecoder.h"
 
 #include <cstdlib>
 

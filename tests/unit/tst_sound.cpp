@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Journal.h"
 #include "platform/Sound.h"
-#include "platform/sound/SoundDecoder.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/qt/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundPlayer.h"
 #include "tests/common/PcmWav.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 
 #include "platform/Journal.h"
 #include "platform/Twips.h"
+#include "platform/qt/Convert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +19,8 @@
 namespace platform {
 
 namespace {
-QString programTitle;
-QString testDirectory;
+std::string programTitle;
+std::string testDirectory;
 std::function<void()> testEnd;
 
 QRect screenGeometry()
@@ -29,9 +30,9 @@ QRect screenGeometry()
 }
 } // namespace
 
-QString ProgramDirectory()
+std::string ProgramDirectory()
 {
-    if (!testDirectory.isEmpty())
+    if (!testDirectory.empty())
         return testDirectory;
 #ifdef Q_OS_LINUX
     // The kernel's own record of the running program file, with every link resolved. The link itself is
@@ -40,26 +41,28 @@ QString ProgramDirectory()
     static const int exeLink = open("/proc/self/exe", O_PATH | O_NOFOLLOW | O_CLOEXEC);
     char path[4096];
     const ssize_t length = exeLink < 0 ? -1 : readlinkat(exeLink, "", path, sizeof path);
-    if (length > 0 && length < static_cast<ssize_t>(sizeof path))
-        return QFileInfo(QString::fromLocal8Bit(path, length)).path();
+    if (length > 0 && length < static_cast<ssize_t>(sizeof path)) {
+        const std::string file(path, static_cast<std::size_t>(length));
+        return file.substr(0, std::max<std::size_t>(file.rfind('/'), 1));
+    }
 #endif
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return qt::toStd(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
-void setProgramDirectoryForTesting(const QString& directory) { testDirectory = directory; }
+void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }
 
-QString ProgramTitle() { return programTitle; }
-void setProgramTitle(const QString& title) { programTitle = title; }
+std::string ProgramTitle() { return programTitle; }
+void setProgramTitle(const std::string& title) { programTitle = title; }
 
 float ScreenWidth() { return pixelsToTwips(screenGeometry().width()); }
 float ScreenHeight() { return pixelsToTwips(screenGeometry().height()); }
-QPoint ScreenOrigin() { return screenGeometry().topLeft(); }
+Point ScreenOrigin() { return qt::fromQPoint(screenGeometry().topLeft()); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
 void End()
 {
-    Journal::write([&] { return QStringLiteral("End"); });
+    Journal::write([&] { return std::string("End"); });
     if (testEnd) {
         testEnd();
         return;

@@ -2,6 +2,7 @@
 #include "platform/Fatal.h"
 
 #include "platform/App.h"
+#include "platform/qt/Convert.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +15,7 @@ namespace platform {
 namespace {
 
 bool isEnding = false;
-std::function<void(const QString&)> testHandler;
+std::function<void(const std::string&)> testHandler;
 
 bool hasDisplay()
 {
@@ -28,19 +29,19 @@ bool hasDisplay()
 
 bool ending() { return isEnding; }
 
-void setFatalHandlerForTesting(std::function<void(const QString&)> handler) { testHandler = std::move(handler); }
+void setFatalHandlerForTesting(std::function<void(const std::string&)> handler) { testHandler = std::move(handler); }
 
-void Fatal(const QString& message)
+void Fatal(const std::string& message)
 {
     if (testHandler)
         testHandler(message);
     isEnding = true;
     // Qt's application name: the program file's name unless the program gives itself another.
     std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
-                 message.toLocal8Bit().constData());
+                 message.c_str());
     std::fflush(stderr);
     if (hasDisplay())
-        QMessageBox::critical(nullptr, ProgramTitle(), message);
+        QMessageBox::critical(nullptr, qt::toQString(ProgramTitle()), qt::toQString(message));
     // Exit without running destructors: the event loop is still on the stack below us.
     std::_Exit(EXIT_FAILURE);
 }

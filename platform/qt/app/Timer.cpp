@@ -4,27 +4,36 @@
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
 
+#include <QTimer>
+
 namespace platform {
 
-Timer::Timer(const QString& name)
+struct Timer::Native {
+    QTimer timer;
+};
+
+Timer::Timer(const std::string& name)
     : name(name)
+    , native(std::make_unique<Native>())
 {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
+    QObject::connect(&native->timer, &QTimer::timeout, [this] {
         if (onTimer && !ending())
             onTimer();
     });
 }
 
+Timer::~Timer() = default;
+
 void Timer::setInterval(int ms)
 {
-    Journal::write([&] { return QStringLiteral("%1.Interval %2").arg(name).arg(ms); });
+    Journal::write([&] { return name + ".Interval " + std::to_string(ms); });
     if (ms == milliseconds)
         return;
     milliseconds = ms;
     if (ms > 0)
-        timer.start(ms);
+        native->timer.start(ms);
     else
-        timer.stop();
+        native->timer.stop();
 }
 
 } // namespace platform

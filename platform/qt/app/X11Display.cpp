@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/X11Display.h"
+#include "platform/qt/app/X11Display.h"
 
 #include "platform/Fatal.h"
 
@@ -59,7 +59,7 @@ void RequireX11Display(int argc, char** argv)
         return;
     // The message names the program as Qt would once it runs: by its file name.
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
-    Fatal(QStringLiteral("needs an X11 display; on Wayland, XWayland"));
+    Fatal("needs an X11 display; on Wayland, XWayland");
 }
 
 // XWayland names its outputs XWAYLAND0 and on; from version 23 it also offers an extension of that name.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/CursorFile.h"
+#include "platform/Cursor.h"
 
 #include "platform/Fatal.h"
+#include "platform/qt/picture/CursorData.h"
 
 #include <QBitmap>
-#include <QFile>
 #include <QtEndian>
 
 #include <vector>
@@ -23,12 +23,12 @@ bool bit(const QByteArray& bytes, qsizetype rowStart, int x)
 
 } // namespace
 
-QCursor LoadCursorFile(const QString& path)
+Cursor LoadCursor(const std::string& path, const unsigned char* data, std::size_t size)
 {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (bytes.size() < 22 || word(bytes, 2) != 2 || word(bytes, 4) < 1)
-        Fatal(QStringLiteral("Cannot load the cursor \"%1\": not a cursor file.").arg(path));
+        Fatal("Cannot load the cursor \"" + path + "\": not a cursor file.");
 
     const int width = static_cast<unsigned char>(bytes[6]) ? static_cast<unsigned char>(bytes[6]) : 256;
     const int height = static_cast<unsigned char>(bytes[7]) ? static_cast<unsigned char>(bytes[7]) : 256;
@@ -37,12 +37,12 @@ QCursor LoadCursorFile(const QString& path)
     const qsizetype header = dword(bytes, 18);
     const qsizetype rowBytes = ((width + 31) / 32) * 4;
     if (bytes.size() < header + 40 || word(bytes, header + 14) != 1)
-        Fatal(QStringLiteral("Cannot load the cursor \"%1\": only monochrome cursors are supported.").arg(path));
+        Fatal("Cannot load the cursor \"" + path + "\": only monochrome cursors are supported.");
     const qsizetype palette = header + dword(bytes, header);
     const qsizetype xorRows = palette + 2 * 4;
     const qsizetype andRows = xorRows + rowBytes * height;
     if (bytes.size() < andRows + rowBytes * height)
-        Fatal(QStringLiteral("Cannot load the cursor \"%1\": the file is truncated.").arg(path));
+        Fatal("Cannot load the cursor \"" + path + "\": the file is truncated.");
     auto isWhite = [&](int index) {
         const qsizetype entry = palette + index * 4;
         return static_cast<unsigned char>(bytes[entry]) + static_cast<unsigned char>(bytes[entry + 1])
@@ -67,9 +67,10 @@ QCursor LoadCursorFile(const QString& path)
                 opaque[y * lineBytes + x / 8] |= mask;
         }
     }
-    const QSize size(width, height);
-    return QCursor(QBitmap::fromData(size, black.data(), QImage::Format_MonoLSB),
-                   QBitmap::fromData(size, opaque.data(), QImage::Format_MonoLSB), hotX, hotY);
+    const QSize shape(width, height);
+    return Cursor(std::make_shared<const Cursor::Data>(
+        Cursor::Data{QCursor(QBitmap::fromData(shape, black.data(), QImage::Format_MonoLSB),
+                             QBitmap::fromData(shape, opaque.data(), QImage::Format_MonoLSB), hotX, hotY)}));
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/GifDecoder.h"
+#include "platform/qt/picture/GifDecoder.h"
 
 #include <QImageReader>
 

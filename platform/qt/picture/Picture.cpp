@@ -2,12 +2,16 @@
 #include "platform/Picture.h"
 
 #include "platform/Fatal.h"
-#include "platform/GifDecoder.h"
 #include "platform/Journal.h"
+#include "platform/PictureLimits.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/picture/GifDecoder.h"
+#include "platform/qt/picture/PictureData.h"
+#include "platform/qt/picture/PictureFiles.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+#include <QPixmap>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,13 +22,6 @@
 
 namespace platform {
 
-struct Picture::Data {
-    QImage image;
-    QIcon icon; // every image of an icon file; empty for a GIF
-    Handle handle = 0;
-    QString path;
-};
-
 namespace {
 
 // Icon handles stay valid while some control or window still holds the picture.
@@ -34,9 +31,6 @@ std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
     return table;
 }
 
-// Far more than any picture of the device takes; a larger file is refused unread.
-constexpr qint64 maxPictureBytes = 16 * 1024 * 1024;
-
 struct FdCloser {
     int fd;
     ~FdCloser() { ::close(fd); }
@@ -45,9 +39,9 @@ struct FdCloser {
 // Opening the file comes first: only a file that cannot be opened is looked at for the reason. The open does
 // not wait, so that a FIFO or a device in the file's place cannot hold the program; only a regular file stays
 // open, in fd, with its facts in info.
-QString openRegularFile(const QString& path, int& fd, struct stat& info)
+QString openRegularFile(const std::string& path, int& fd, struct stat& info)
 {
-    fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return QStringLiteral("File not found");
@@ -69,28 +63,21 @@ QString openRegularFile(const QString& path, int& fd, struct stat& info)
 
 } // namespace
 
-QString unreadableFile(const QString& path)
+std::string unreadableFile(const std::string& path)
 {
     int fd = -1;
     struct stat info { };
     const QString problem = openRegularFile(path, fd, info);
     if (!problem.isEmpty())
-        return problem;
+        return qt::toStd(problem);
     ::close(fd);
-    return info.st_size == 0 ? QStringLiteral("The file is empty") : QString();
+    return info.st_size == 0 ? "The file is empty" : "";
 }
 
-// Only a regular file is read, and no further than the bound.
-QString readFile(const QString& path, QByteArray& bytes)
+namespace qt {
+
+QString readFile(const std::string& path, QByteArray& bytes)
 {
-    // The pictures stored in the program itself are resources, in its memory.
-    if (path.startsWith(QLatin1Char(':'))) {
-        QFile resource(path);
-        if (!resource.open(QIODevice::ReadOnly))
-            return QStringLiteral("File not found");
-        bytes = resource.readAll();
-        return {};
-    }
     int fd = -1;
     struct stat info { };
     if (const QString problem = openRegularFile(path, fd, info); !problem.isEmpty())
@@ -119,6 +106,8 @@ QString readFile(const QString& path, QByteArray& bytes)
     return {};
 }
 
+} // namespace qt
+
 namespace {
 
 // Decodes one image per entry of an icon file; the first one is the picture.
@@ -139,40 +128,64 @@ QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
     return {};
 }
 
+// Adds a picture to the table of icon handles, dropping the handles of pictures gone since.
+Picture registered(std::shared_ptr<Picture::Data> data)
+{
+    data->handle = newHandle();
+    auto& table = handleTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.expired() ? table.erase(it) : std::next(it);
+    table[data->handle] = data;
+    return Picture(std::move(data));
+}
+
+// Makes the picture of a decoded file, or ends the program naming the file.
+Picture pictureOf(const std::string& path, const qt::DecodedPicture& file)
+{
+    if (!file.error.isEmpty())
+        Fatal("Cannot load the picture \"" + path + "\": " + qt::toStd(file.error) + ".");
+    auto data = std::make_shared<Picture::Data>();
+    data->image = file.images.constFirst().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (file.isIcon)
+        for (const QImage& image : file.images)
+            data->icon.addPixmap(QPixmap::fromImage(image));
+    data->path = path;
+    return registered(std::move(data));
+}
+
+Image imageOf(const QImage& decoded)
+{
+    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
+    Image image{argb.width(), argb.height(), {}};
+    image.pixels.reserve(static_cast<std::size_t>(argb.width()) * argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        image.pixels.insert(image.pixels.end(), line, line + argb.width());
+    }
+    return image;
+}
+
 } // namespace
 
-const QImage& Picture::image() const
+namespace qt {
+
+const QImage& imageOf(const Picture& picture)
 {
     static const QImage none;
-    return data ? data->image : none;
+    return picture.isNull() ? none : picture.native()->image;
 }
 
-QSize Picture::size() const { return image().size(); }
-QIcon Picture::icon() const
+QIcon iconOf(const Picture& picture)
 {
-    if (!data)
+    if (picture.isNull())
         return {};
-    return data->icon.isNull() ? QIcon(QPixmap::fromImage(data->image)) : data->icon;
-}
-Handle Picture::handle() const { return data ? data->handle : 0; }
-QString Picture::path() const { return data ? data->path : QString(); }
-
-Picture Picture::fromHandle(Handle handle)
-{
-    Picture picture;
-    const auto found = handleTable().find(handle);
-    if (found != handleTable().end())
-        picture.data = found->second.lock();
-    return picture;
+    const Picture::Data& data = *picture.native();
+    return data.icon.isNull() ? QIcon(QPixmap::fromImage(data.image)) : data.icon;
 }
 
-PictureFile readPictureFile(const QString& path)
+DecodedPicture decodePicture(const QByteArray& bytes)
 {
-    PictureFile file;
-    QByteArray bytes;
-    file.error = readFile(path, bytes);
-    if (!file.error.isEmpty())
-        return file;
+    DecodedPicture file;
     if (looksLikeGif(bytes)) {
         file.images.append(decodeGif(bytes, file.error));
     } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
@@ -187,29 +200,53 @@ PictureFile readPictureFile(const QString& path)
     return file;
 }
 
-Picture LoadPicture(const QString& path)
+DecodedPicture readPicture(const std::string& path)
 {
-    Journal::write([&] { return QStringLiteral("LoadPicture ") + path; });
+    QByteArray bytes;
+    DecodedPicture file;
+    file.error = readFile(path, bytes);
+    return file.error.isEmpty() ? decodePicture(bytes) : file;
+}
 
-    const PictureFile file = readPictureFile(path);
-    if (!file.error.isEmpty())
-        Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, file.error));
+} // namespace qt
 
-    auto data = std::make_shared<Picture::Data>();
-    data->image = file.images.constFirst().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (file.isIcon)
-        for (const QImage& image : file.images)
-            data->icon.addPixmap(QPixmap::fromImage(image));
-    data->handle = newHandle();
-    data->path = path;
-    auto& table = handleTable();
-    for (auto it = table.begin(); it != table.end();)
-        it = it->second.expired() ? table.erase(it) : std::next(it);
-    table[data->handle] = data;
+Size Picture::size() const
+{
+    const QImage& image = qt::imageOf(*this);
+    return {image.width(), image.height()};
+}
+Handle Picture::handle() const { return data ? data->handle : 0; }
+std::string Picture::path() const { return data ? data->path : std::string(); }
 
-    Picture picture;
-    picture.data = std::move(data);
-    return picture;
+Picture Picture::fromHandle(Handle handle)
+{
+    const auto found = handleTable().find(handle);
+    return found == handleTable().end() ? Picture() : Picture(found->second.lock());
+}
+
+PictureFile readPictureFile(const std::string& path)
+{
+    const qt::DecodedPicture decoded = qt::readPicture(path);
+    PictureFile file;
+    file.isIcon = decoded.isIcon;
+    file.error = qt::toStd(decoded.error);
+    if (file.error.empty())
+        for (const QImage& image : decoded.images)
+            file.images.push_back(imageOf(image));
+    return file;
+}
+
+Picture LoadPicture(const std::string& path)
+{
+    Journal::write([&] { return "LoadPicture " + path; });
+    return pictureOf(path, qt::readPicture(path));
+}
+
+Picture LoadStoredPicture(const std::string& name, const unsigned char* bytes, std::size_t size)
+{
+    Journal::write([&] { return "LoadPicture " + name; });
+    return pictureOf(name, qt::decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes),
+                                                                     static_cast<qsizetype>(size))));
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 #include "platform/Sound.h"
 
 #include "platform/Journal.h"
-#include "platform/sound/SoundModule.h"
+#include "platform/qt/sound/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -41,7 +41,7 @@ void PrepareSound()
 
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
-    Journal::write([&] { return QStringLiteral("sndPlaySoundA %1 %2").arg(QString::fromLocal8Bit(path)).arg(flags); });
+    Journal::write([&] { return "sndPlaySoundA " + std::string(path) + ' ' + std::to_string(flags); });
     if (!QCoreApplication::instance())
         return false;
     const PlayWavEntry play = soundModule();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundDecoder.h"
 
 #include <sndfile.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The sound module: libsndfile and libpulse behind C entries, so that the program can load them once it is up
 // instead of before its first window.
-#include "platform/sound/SoundModule.h"
+#include "platform/qt/sound/SoundModule.h"
 
-#include "platform/sound/SoundDecoder.h"
-#include "platform/sound/SoundPlayer.h"
+#include "platform/qt/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundPlayer.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sound/SoundPlayer.h"
+#include "platform/qt/sound/SoundPlayer.h"
 
-#include "platform/sound/StreamProperties.h"
+#include "platform/qt/sound/StreamProperties.h"
 
 #include <pulse/timeval.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/sound/SoundDecoder.h"
+#include "platform/qt/sound/SoundDecoder.h"
 
 #include <pulse/context.h>
 #include <pulse/stream.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/DBusMenu.h"
+#include "platform/qt/tray/DBusMenu.h"
 
 #include <QDBusMetaType>
 #include <QMetaObject>
@@ -45,7 +45,7 @@ QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringL
     } else if (item.isSeparator()) {
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
-        properties.insert(QStringLiteral("label"), label(item.caption));
+        properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption)));
         if (item.checked() != 0) {
             properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
             properties.insert(QStringLiteral("toggle-state"), 1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/DBusMenuTypes.h"
+#include "platform/qt/tray/DBusMenuTypes.h"
 #include "platform/MenuItem.h"
 
 #include <QDBusContext>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/DBusMenuTypes.h"
+#include "platform/qt/tray/DBusMenuTypes.h"
 
 #include <QDBusMetaType>
 #include <QDBusVariant>

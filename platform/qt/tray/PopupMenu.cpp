@@ -21,9 +21,9 @@ void fill(QMenu& menu, const MenuItem& parent)
         if (item->isSeparator()) {
             menu.addSeparator();
         } else if (!item->items.empty()) {
-            fill(*menu.addMenu(item->caption), *item);
+            fill(*menu.addMenu(QString::fromStdString(item->caption)), *item);
         } else {
-            QAction* action = menu.addAction(item->caption);
+            QAction* action = menu.addAction(QString::fromStdString(item->caption));
             action->setData(QVariant::fromValue(static_cast<void*>(item)));
             action->setCheckable(item->checked() != 0);
             action->setChecked(item->checked() != 0);
@@ -35,7 +35,7 @@ void fill(QMenu& menu, const MenuItem& parent)
 
 void PopupMenu(MenuItem& root)
 {
-    Journal::write([&] { return QStringLiteral("PopupMenu ") + root.name; });
+    Journal::write([&] { return "PopupMenu " + root.name; });
     MenuItem* chosen = nullptr;
     if (testChooser) {
         chosen = testChooser(root);

@@ -5,8 +5,9 @@
 #include "platform/Form.h"
 #include "platform/Journal.h"
 #include "platform/Picture.h"
-#include "platform/StatusNotifierItem.h"
 #include "platform/Twips.h"
+#include "platform/qt/picture/PictureData.h"
+#include "platform/qt/tray/StatusNotifierItem.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -137,11 +138,11 @@ TrayIcon* findIcon(const IconKey& key)
     return found == trayIcons().end() ? nullptr : found->second.get();
 }
 
-QString recordBytes(const NotifyIconData* data)
+std::string recordBytes(const NotifyIconData* data)
 {
     if (!data)
-        return QStringLiteral("null");
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), sizeof *data).toHex());
+        return "null";
+    return QByteArray(reinterpret_cast<const char*>(data), sizeof *data).toHex().toStdString();
 }
 
 // The window takes the callback like a posted message: after the activation's own handling.
@@ -193,7 +194,7 @@ void useStatusNotifier(const IconKey& key, TrayIcon& tray)
     delete tray.xembed;
     const Form* form = Form::fromHandle(key.first);
     tray.item = new StatusNotifierItem(
-        form ? form->window()->windowTitle() : QString(),
+        form ? QString::fromStdString(form->caption()) : QString(),
         [window = key.first]() -> MenuItem* {
             const Form* owner = Form::fromHandle(window);
             return owner ? owner->menu : nullptr;
@@ -239,7 +240,7 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
         tray.callbackMessage = data.uCallbackMessage;
     if ((data.uFlags & NIF_ICON) && data.hIcon != tray.iconHandle) {
         tray.iconHandle = data.hIcon;
-        tray.icon = Picture::fromHandle(data.hIcon).icon();
+        tray.icon = qt::iconOf(Picture::fromHandle(data.hIcon));
         if (tray.xembed)
             tray.xembed->setIcon(tray.icon);
         if (tray.item)
@@ -298,7 +299,7 @@ bool remove(const IconKey& key)
 
 bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
 {
-    Journal::write([&] { return QStringLiteral("Shell_NotifyIconA %1 %2").arg(message).arg(recordBytes(data)); });
+    Journal::write([&] { return "Shell_NotifyIconA " + std::to_string(message) + ' ' + recordBytes(data); });
     if (!data || data->cbSize != sizeof *data)
         return false;
     const IconKey key{data->hWnd, data->uID};

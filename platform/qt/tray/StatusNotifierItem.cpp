@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/StatusNotifierItem.h"
+#include "platform/qt/tray/StatusNotifierItem.h"
 
-#include "platform/DBusMenu.h"
+#include "platform/qt/tray/DBusMenu.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -3,10 +3,14 @@
 
 #include "platform/App.h"
 #include "platform/Fatal.h"
-#include "platform/InputCodes.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
-#include "platform/X11Display.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/app/X11Display.h"
+#include "platform/qt/picture/CursorData.h"
+#include "platform/qt/picture/PictureData.h"
+#include "platform/qt/window/FormWindow.h"
+#include "platform/qt/window/InputCodes.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -15,54 +19,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QWidget>
 
 #include <map>
+#include <sstream>
 
 namespace platform {
-
-// The native window behind a form: it only hands its events to the form.
-class FormWindow : public QWidget {
-public:
-    explicit FormWindow(Form& form)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-        , form(form)
-    {
-        // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent
-        // there: the X shape only limits what the server itself draws and where the window takes the mouse.
-        setAttribute(Qt::WA_TranslucentBackground);
-        setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        form.paint(painter, event->rect());
-    }
-    void mousePressEvent(QMouseEvent* event) override { form.pressed(event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { form.doubleClicked(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { form.moved(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { form.released(event); }
-    void enterEvent(QEnterEvent* event) override { form.entered(event); }
-    void keyPressEvent(QKeyEvent* event) override { form.keyPressed(event); }
-    void keyReleaseEvent(QKeyEvent* event) override { form.keyReleased(event); }
-    // Once its window is unloaded the program has nothing left to show: it ends.
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (ending())
-            return;
-        if (form.Unload)
-            form.Unload();
-        event->accept();
-        End();
-    }
-
-private:
-    Form& form;
-};
 
 namespace {
 
@@ -72,19 +33,24 @@ std::map<Handle, Form*>& forms()
     return table;
 }
 
+// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
+std::string twips(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 } // namespace
 
-Form::Form(const QString& caption, float widthTwips, float heightTwips, QColor backColor)
-    : native(std::make_unique<FormWindow>(*this))
+Form::Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor)
+    : title(caption)
     , handle(newHandle())
     , widthTwips(widthTwips)
     , heightTwips(heightTwips)
-    , backColor(backColor)
-    , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
-           [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
+    , back(backColor)
+    , native(std::make_unique<FormWindow>(*this))
 {
-    native->setWindowTitle(caption);
-    native->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     forms()[handle] = this;
 }
 
@@ -96,109 +62,141 @@ Form* Form::fromHandle(Handle handle)
     return found == forms().end() ? nullptr : found->second;
 }
 
-QWidget* Form::window() const { return native.get(); }
-
-PictureControl& Form::addControl(const QString& name, int index, float left, float top, float width, float height)
+PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width,
+                                 float height)
 {
     stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
     return *stack.back();
 }
 
-void Form::setIcon(const Picture& picture)
+PictureControl* Form::controlAt(Point pixel) const
 {
-    Journal::write([&] { return QStringLiteral("Icon ") + picture.path(); });
-    windowIcon = picture;
-    native->setWindowIcon(picture.icon());
-}
-
-bool Form::visible() const { return native->isVisible(); }
-
-void Form::setVisible(bool visible)
-{
-    Journal::write([&] { return visible ? QStringLiteral("Show") : QStringLiteral("Hide"); });
-    native->setVisible(visible);
-    if (visible) {
-        applyOutline();
-        native->raise();
-        native->activateWindow();
-    }
-}
-
-float Form::left() const { return pixelsToTwips(native->x() - ScreenOrigin().x()); }
-float Form::top() const { return pixelsToTwips(native->y() - ScreenOrigin().y()); }
-
-void Form::setLeft(float twips)
-{
-    Journal::write([&] { return QStringLiteral("Left %1").arg(twips); });
-    native->move(ScreenOrigin().x() + twipsToPixels(twips), native->y());
-}
-
-void Form::setTop(float twips)
-{
-    Journal::write([&] { return QStringLiteral("Top %1").arg(twips); });
-    native->move(native->x(), ScreenOrigin().y() + twipsToPixels(twips));
-}
-
-void Form::move(float left, float top)
-{
-    Journal::write([&] { return QStringLiteral("Move %1 %2").arg(left).arg(top); });
-    native->move(ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
-}
-
-void Form::setMask(const QRegion& region, bool redraw)
-{
-    outline = region;
-    applyOutline();
-    if (redraw)
-        native->update();
-}
-
-// XWayland's compositor draws the window's whole buffer, transparent outside the outline; an X bounding shape there
-// would only let through what the window manager draws behind the window, as weston's shadow. So there the outline
-// shapes the window for input alone, given to the X window of each showing: Qt makes a new one when the topmost
-// setting changed while the window was hidden, and keeps only its own mask.
-void Form::applyOutline()
-{
-    if (outline.isEmpty())
-        return;
-    if (!OnXWayland())
-        native->setMask(outline);
-    else if (native->isVisible())
-        SetInputShape(*native->windowHandle(), outline);
-}
-
-void Form::controlsChanged(const QRect& area)
-{
-    if (!area.isEmpty())
-        native->update(area);
-    // Asking where the pointer is costs a round trip to the display: only when it is over us.
-    if (native->underMouse())
-        updateCursor(native->mapFromGlobal(QCursor::pos()));
-}
-
-PictureControl* Form::controlAt(QPointF position) const
-{
-    const QPoint pixel = position.toPoint();
     for (const auto& control : stack)
         if (control->visible() && control->pixelRect().contains(pixel))
             return control.get();
     return nullptr;
 }
 
+void Form::setIcon(const Picture& picture)
+{
+    Journal::write([&] { return "Icon " + picture.path(); });
+    windowIcon = picture;
+    native->setWindowIcon(qt::iconOf(picture));
+}
+
+bool Form::visible() const { return native->isVisible(); }
+
+void Form::setVisible(bool visible)
+{
+    Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
+    native->setVisible(visible);
+    if (visible) {
+        native->applyOutline();
+        native->raise();
+        native->activateWindow();
+    }
+}
+
+void Form::close() { native->close(); }
+
+float Form::left() const { return pixelsToTwips(native->x() - ScreenOrigin().x); }
+float Form::top() const { return pixelsToTwips(native->y() - ScreenOrigin().y); }
+
+void Form::setLeft(float twips)
+{
+    Journal::write([&] { return "Left " + platform::twips(twips); });
+    native->move(ScreenOrigin().x + twipsToPixels(twips), native->y());
+}
+
+void Form::setTop(float twips)
+{
+    Journal::write([&] { return "Top " + platform::twips(twips); });
+    native->move(native->x(), ScreenOrigin().y + twipsToPixels(twips));
+}
+
+void Form::move(float left, float top)
+{
+    Journal::write([&] { return "Move " + twips(left) + ' ' + twips(top); });
+    native->move(qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top)));
+}
+
+void Form::setMask(const PixelRegion& region, bool redraw)
+{
+    native->setOutline(qt::toQRegion(region));
+    if (redraw)
+        native->update();
+}
+
+void Form::controlsChanged(const Rect& area) { native->controlsChanged(qt::toQRect(area)); }
+
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , form(form)
+    , backColor(qt::toQColor(form.backColor(), palette()))
+    , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
+           [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
+{
+    // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent
+    // there: the X shape only limits what the server itself draws and where the window takes the mouse.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(qt::toQString(form.caption()));
+    setFixedSize(twipsToPixels(form.width()), twipsToPixels(form.height()));
+}
+
+void FormWindow::setOutline(const QRegion& region)
+{
+    outlineRegion = region;
+    applyOutline();
+}
+
+// XWayland's compositor draws the window's whole buffer, transparent outside the outline; an X bounding shape there
+// would only let through what the window manager draws behind the window, as weston's shadow. So there the outline
+// shapes the window for input alone, given to the X window of each showing: Qt makes a new one when the topmost
+// setting changed while the window was hidden, and keeps only its own mask.
+void FormWindow::applyOutline()
+{
+    if (outlineRegion.isEmpty())
+        return;
+    if (!OnXWayland())
+        QWidget::setMask(outlineRegion);
+    else if (isVisible())
+        SetInputShape(*windowHandle(), outlineRegion);
+}
+
+void FormWindow::controlsChanged(const QRect& area)
+{
+    if (!area.isEmpty())
+        update(area);
+    // Asking where the pointer is costs a round trip to the display: only when it is over us.
+    if (underMouse())
+        updateCursor(mapFromGlobal(QCursor::pos()));
+}
+
+PictureControl* FormWindow::controlAt(QPointF position) const
+{
+    const QPoint pixel = position.toPoint();
+    return form.controlAt({pixel.x(), pixel.y()});
+}
+
 // Only the controls that meet the area to repaint are drawn; the painter clips the rest, and everything outside the
 // outline, which stays transparent.
-void Form::paint(QPainter& painter, const QRect& area) const
+void FormWindow::paintEvent(QPaintEvent* event)
 {
-    if (!outline.isEmpty())
-        painter.setClipRegion(outline.intersected(area));
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (!outlineRegion.isEmpty())
+        painter.setClipRegion(outlineRegion.intersected(area));
     painter.fillRect(area, backColor);
+    const auto& stack = form.controls();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         const PictureControl& control = **it;
         if (!control.visible() || control.picture().isNull())
             continue;
-        const QRect place = control.pixelRect();
+        const QRect place = qt::toQRect(control.pixelRect());
         if (place.intersects(area))
-            painter.drawImage(place.topLeft(), control.picture().image());
+            painter.drawImage(place.topLeft(), qt::imageOf(control.picture()));
     }
 }
 
@@ -211,8 +209,8 @@ struct Pointer {
 
 Pointer relativeTo(const PictureControl& control, QPointF position)
 {
-    const QRect rect = control.pixelRect();
-    return {pixelsToTwips(position.x() - rect.left()), pixelsToTwips(position.y() - rect.top())};
+    const Rect rect = control.pixelRect();
+    return {pixelsToTwips(position.x() - rect.left), pixelsToTwips(position.y() - rect.top)};
 }
 
 } // namespace
@@ -220,9 +218,9 @@ Pointer relativeTo(const PictureControl& control, QPointF position)
 // The pointer relative to the window, from its place on the screen and the window's place as left() and top()
 // report it. The window system measures the event's own relative place from where the window was when the
 // event arose, which lags behind the moves of a drag.
-QPointF Form::pointer(const QMouseEvent* event) const { return event->globalPosition() - QPointF(native->pos()); }
+QPointF FormWindow::pointer(const QMouseEvent* event) const { return event->globalPosition() - QPointF(pos()); }
 
-void Form::pressed(QMouseEvent* event)
+void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     keys.flush();
     if (ending())
@@ -236,21 +234,21 @@ void Form::pressed(QMouseEvent* event)
     }
 }
 
-void Form::doubleClicked(QMouseEvent* event)
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     keys.flush();
     if (ending())
         return;
     PictureControl* target = controlAt(event->position());
     if (!target || !target->DblClick || event->button() != Qt::LeftButton) {
-        pressed(event);
+        mousePressEvent(event);
         return;
     }
     captured = target;
     target->DblClick();
 }
 
-void Form::moved(QMouseEvent* event)
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (ending())
         return;
@@ -264,20 +262,20 @@ void Form::moved(QMouseEvent* event)
         return;
     }
     updateCursor(event->position());
-    if (!native->rect().contains(event->position().toPoint()))
+    if (!rect().contains(event->position().toPoint()))
         return;
     if (PictureControl* over = controlAt(event->position())) {
         if (over->MouseMove) {
             const Pointer at = relativeTo(*over, pointer(event));
             over->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
         }
-    } else if (MouseMove) {
-        MouseMove(buttonCode(event->buttons()), shift, pixelsToTwips(event->position().x()),
-                  pixelsToTwips(event->position().y()));
+    } else if (form.MouseMove) {
+        form.MouseMove(buttonCode(event->buttons()), shift, pixelsToTwips(event->position().x()),
+                       pixelsToTwips(event->position().y()));
     }
 }
 
-void Form::released(QMouseEvent* event)
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     keys.flush();
     if (ending())
@@ -292,7 +290,7 @@ void Form::released(QMouseEvent* event)
 }
 
 // The pointer comes back to the window, for example when a popup menu or a dialog that had it closes over it.
-void Form::entered(QEnterEvent* event)
+void FormWindow::enterEvent(QEnterEvent* event)
 {
     if (ending())
         return;
@@ -302,39 +300,50 @@ void Form::entered(QEnterEvent* event)
 
 // A popup menu or a dialog that opens during a press takes the pointer and with it the release, which never
 // reaches the form: once no button is held, that press is over.
-void Form::endLostCapture(Qt::MouseButtons held)
+void FormWindow::endLostCapture(Qt::MouseButtons held)
 {
     if (held == Qt::NoButton)
         captured = nullptr;
 }
 
-void Form::keyPressed(QKeyEvent* event) { keys.pressed(*event); }
+void FormWindow::keyPressEvent(QKeyEvent* event) { keys.pressed(*event); }
 
-void Form::keyReleased(QKeyEvent* event) { keys.released(*event); }
+void FormWindow::keyReleaseEvent(QKeyEvent* event) { keys.released(*event); }
 
-void Form::keyDown(int qtKey, Qt::KeyboardModifiers modifiers)
+// Once its window is unloaded the program has nothing left to show: it ends.
+void FormWindow::closeEvent(QCloseEvent* event)
 {
-    const int code = virtualKeyCode(qtKey);
-    if (!ending() && code != 0 && KeyDown)
-        KeyDown(code, shiftState(modifiers));
+    if (ending())
+        return;
+    if (form.Unload)
+        form.Unload();
+    event->accept();
+    End();
 }
 
-void Form::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
+void FormWindow::keyDown(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const int code = virtualKeyCode(qtKey);
-    if (!ending() && code != 0 && KeyUp)
-        KeyUp(code, shiftState(modifiers));
+    if (!ending() && code != 0 && form.KeyDown)
+        form.KeyDown(code, shiftState(modifiers));
 }
 
-void Form::updateCursor(QPointF position)
+void FormWindow::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const int code = virtualKeyCode(qtKey);
+    if (!ending() && code != 0 && form.KeyUp)
+        form.KeyUp(code, shiftState(modifiers));
+}
+
+void FormWindow::updateCursor(QPointF position)
 {
     if (captured)
         return;
     const PictureControl* over = controlAt(position);
     if (over && over->cursor())
-        native->setCursor(*over->cursor());
+        setCursor(qt::cursorOf(*over->cursor()));
     else
-        native->setCursor(Qt::ArrowCursor);
+        setCursor(Qt::ArrowCursor);
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/InputCodes.h"
+#include "platform/qt/window/InputCodes.h"
 
 #include <array>
 #include <utility>

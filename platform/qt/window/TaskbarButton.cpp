@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/TaskbarButton.h"
+#include "platform/qt/window/TaskbarButton.h"
 
 #include <QGuiApplication>
 #include <QWidget>

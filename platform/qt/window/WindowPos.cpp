@@ -3,8 +3,8 @@
 
 #include "platform/Form.h"
 #include "platform/Journal.h"
+#include "platform/qt/window/FormWindow.h"
 
-#include <QWidget>
 #include <QWindow>
 
 namespace platform {
@@ -12,14 +12,10 @@ namespace platform {
 void SetWindowPos(Handle hWnd, int insertAfter, int x, int y, int cx, int cy, unsigned flags)
 {
     Journal::write([&] {
-        return QStringLiteral("SetWindowPos %1 %2 %3 %4 %5 %6 %7")
-            .arg(hWnd)
-            .arg(insertAfter)
-            .arg(x)
-            .arg(y)
-            .arg(cx)
-            .arg(cy)
-            .arg(flags);
+        std::string entry = "SetWindowPos " + std::to_string(hWnd);
+        for (const int value : {insertAfter, x, y, cx, cy})
+            entry += ' ' + std::to_string(value);
+        return entry + ' ' + std::to_string(flags);
     });
     const Form* const form = Form::fromHandle(hWnd);
     if (!form || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST))

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Application.h"
+
+#include "platform/qt/Convert.h"
+#include "platform/qt/app/X11Display.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <optional>
+
+namespace platform {
+
+struct Application::Native {
+    std::optional<QApplication> application;
+};
+
+Application::Application(int& argc, char** argv, const std::string& desktopId)
+    : native(std::make_unique<Native>())
+{
+    RequireX11Display(argc, argv);
+    native->application.emplace(argc, argv);
+    QGuiApplication::setDesktopFileName(qt::toQString(desktopId));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+int Application::exec() { return QApplication::exec(); }
+
+// Qt's readers of pictures and the sound module need an application, but none that opens a display.
+struct Headless::Native {
+    std::optional<QCoreApplication> application;
+};
+
+Headless::Headless(int& argc, char** argv)
+    : native(std::make_unique<Native>())
+{
+    native->application.emplace(argc, argv);
+}
+
+Headless::~Headless() = default;
+
+void RunLater(int milliseconds, std::function<void()> task) { QTimer::singleShot(milliseconds, std::move(task)); }
+
+} // namespace platform

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/qt/window/KeyEvents.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace platform {
+
+// The native window behind a form: it draws the form's controls and hands its events to them.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+
+    // The window's outline, in pixels of the window; empty before one is set.
+    const QRegion& outline() const { return outlineRegion; }
+    void setOutline(const QRegion& region);
+    // Gives the outline to the window system again, as each showing needs.
+    void applyOutline();
+    // Repaints the area and follows the pointer's shape.
+    void controlsChanged(const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PictureControl* controlAt(QPointF position) const;
+    QPointF pointer(const QMouseEvent* event) const;
+    void endLostCapture(Qt::MouseButtons held);
+    void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
+    void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
+    void updateCursor(QPointF position);
+
+    Form& form;
+    QColor backColor;
+    QRegion outlineRegion;
+    PictureControl* captured = nullptr;
+    QtKeyFilter keys;
+};
+
+} // namespace platform
