@@ -5,8 +5,10 @@
 #include "face/AssetPath.h"
 #include "face/ColorSchemes.h"
 #include "face/FacePictureFiles.h"
-#include "platform/Picture.h"
 #include "platform/ShellNotify.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/picture/PictureFiles.h"
+#include "platform/qt/window/FormWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,7 +82,7 @@ DeviceRig::~DeviceRig()
 void DeviceRig::pressAndRelease()
 {
     QWidget* window = form->window();
-    const QPoint at = form->ButtonB.pixelRect().center();
+    const QPoint at = platform::qt::toQRect(form->ButtonB.pixelRect()).center();
     click(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
     click(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
     flushRepaint();
@@ -101,12 +103,12 @@ void DeviceRig::changeScheme(int number)
 // The window system's next look at the event queue: the update request that the changes posted is delivered.
 void DeviceRig::flushRepaint() { QCoreApplication::sendPostedEvents(); }
 
-void DeviceRig::bareRepaintCharacter() { form->window()->repaint(form->ZorpChar.pixelRect()); }
+void DeviceRig::bareRepaintCharacter() { form->window()->repaint(platform::qt::toQRect(form->ZorpChar.pixelRect())); }
 
 QStringList DeviceRig::pressFiles() const
 {
-    return {AssetPath(AssetFiles::buttonPressed(form->state.ButtonSkin)),
-            AssetPath(AssetFiles::buttonReleased(form->state.ButtonSkin))};
+    return {QString::fromStdString(AssetPath(AssetFiles::buttonPressed(form->state.ButtonSkin))),
+            QString::fromStdString(AssetPath(AssetFiles::buttonReleased(form->state.ButtonSkin)))};
 }
 
 namespace {
@@ -115,7 +117,7 @@ QStringList fullPaths(const std::vector<FacePictureFile>& pictures)
 {
     QStringList files;
     for (const FacePictureFile& picture : pictures)
-        files << AssetPath(picture.file);
+        files << QString::fromStdString(AssetPath(picture.file));
     return files;
 }
 
@@ -128,7 +130,7 @@ QStringList DeviceRig::schemeFiles(int number)
 
 QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(DefaultScheme))); }
 
-bool DeviceRig::bareDecode(const QString& path) { return platform::readPictureFile(path).error.isEmpty(); }
+bool DeviceRig::bareDecode(const QString& path) { return platform::qt::readPicture(path.toStdString()).error.isEmpty(); }
 
 void LoadRig::create()
 {

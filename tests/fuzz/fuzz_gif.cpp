@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The GIF decoder on arbitrary bytes: no fault, and a picture or a reason, never both nor neither.
-#include "platform/GifDecoder.h"
+#include "platform/qt/picture/GifDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

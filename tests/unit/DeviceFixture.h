@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "JournalEntries.h"
 #include "ProgramAssets.h"
+#include "StdStrings.h"
 
 #include "core/Form1.h"
 #include "platform/App.h"
@@ -9,6 +11,7 @@
 #include "platform/Journal.h"
 #include "platform/KeyRepeatFilter.h"
 #include "platform/ShellNotify.h"
+#include "platform/qt/window/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -52,9 +55,9 @@ public:
             throw std::runtime_error("the offscreen screen is not the configured 1024 x 768 one");
         if (!copyProgramAssets(folder.path()))
             throw std::runtime_error("the asset folders could not be copied");
-        platform::setProgramDirectoryForTesting(folder.path());
+        platform::setProgramDirectoryForTesting(folder.path().toStdString());
         platform::KeyRepeatFilter::setDelayForTesting(0);
-        platform::setFatalHandlerForTesting([](const QString& message) { throw FatalError(message.toStdString()); });
+        platform::setFatalHandlerForTesting([](const std::string& message) { throw FatalError(message); });
         platform::setEndHandlerForTesting([this] { ++ends; });
         // The device runs on a desktop with a notification area unless a test says otherwise.
         platform::setNotificationAreaForTesting(true);
@@ -88,8 +91,9 @@ public:
     QStringList entries(qsizetype from = 0) const
     {
         QStringList result;
-        for (qsizetype i = from; i < journal.entries.size(); ++i)
-            result << QString(journal.entries[i]).replace(folder.path(), QStringLiteral("$"));
+        const QStringList all = journalEntries(journal);
+        for (qsizetype i = from; i < all.size(); ++i)
+            result << QString(all[i]).replace(folder.path(), QStringLiteral("$"));
         return result;
     }
 

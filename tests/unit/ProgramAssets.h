@@ -9,16 +9,16 @@
 #include <QString>
 
 // An asset file's path below the program's folder ("front/red.gif"), from the program's own table.
-inline QString assetRelative(const QString& asset)
+inline QString assetRelative(const std::string& asset)
 {
-    return QString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+    return QString::fromStdString(asset).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
 }
 
 // Copies every file of the build's asset folders, as the program's table names them, into the same folders
 // below `to`; false when one of them could not be copied.
 inline bool copyProgramAssets(const QString& to)
 {
-    for (const QString& asset : AssetFiles::all()) {
+    for (const std::string& asset : AssetFiles::all()) {
         const QString relative = assetRelative(asset);
         const QString copy = to + QLatin1Char('/') + relative;
         if (!QDir().mkpath(QFileInfo(copy).path())

@@ -9,7 +9,7 @@ int main()
 {
     char line[64];
     do {
-        std::puts(AssetPath(QStringLiteral("\\front\\red.gif")).toUtf8().constData());
+        std::puts(AssetPath("\\front\\red.gif").c_str());
         std::fflush(stdout);
     } while (std::fgets(line, sizeof line, stdin));
 }

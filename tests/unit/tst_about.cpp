@@ -6,8 +6,10 @@
 #include "DeviceFixture.h"
 #include "GifFacts.h"
 
-#include "about/Form2.h"
+#include "face/StoredFiles.h"
 #include "face/StoredImages.h"
+#include "platform/qt/picture/PictureData.h"
+#include "platform/qt/window/DialogWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,23 +22,37 @@
 namespace {
 
 // The About windows that exist, once the closed ones are gone.
-QList<Form2*> aboutWindows()
+QList<QDialog*> aboutWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<Form2*> found;
+    QList<QDialog*> found;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* about = dynamic_cast<Form2*>(window))
+        if (auto* about = dynamic_cast<platform::DialogWindow*>(window))
             found << about;
     return found;
 }
 
-Form2& openAbout(Form1& device)
+QDialog& openAbout(Form1& device)
 {
     device.mPopupAbout.Click();
-    const QList<Form2*> windows = aboutWindows();
+    const QList<QDialog*> windows = aboutWindows();
     if (windows.size() != 1)
         throw std::logic_error("not exactly one About window");
     return *windows.front();
+}
+
+// A control of the About window by its name, as the toolkit's widget.
+template <typename Widget = QLabel>
+Widget& control(const QDialog& about, const char* name)
+{
+    if (auto* found = about.findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        return *found;
+    throw std::logic_error(std::string("no control ") + name);
+}
+
+QByteArray storedAboutPicture()
+{
+    return QByteArray(reinterpret_cast<const char*>(StoredAboutPicture.bytes), qsizetype(StoredAboutPicture.size));
 }
 
 QColor paletteColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
@@ -69,7 +85,7 @@ private slots:
 void AboutTest::window()
 {
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
+    QDialog& about = openAbout(fixture.start());
     QVERIFY(about.isVisible());
     QCOMPARE(about.windowTitle(), QStringLiteral("About Zorplet 2 Simulator"));
     QCOMPARE(about.size(), QSize(367, 181));
@@ -82,7 +98,7 @@ void AboutTest::window()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!about.isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(about.windowIcon().pixmap(32).toImage(), DesignIcon().icon().pixmap(32).toImage());
+    QCOMPARE(about.windowIcon().pixmap(32).toImage(), platform::qt::iconOf(DesignIcon()).pixmap(32).toImage());
     // Centred on 1024 x 768: (15360 - 5505) / 2 = 4927.5 twips and (11520 - 2715) / 2 = 4402.5 twips, that is
     // 328.5 and 293.5 pixels, the halves rounding away from zero.
     QCOMPARE(about.frameGeometry().topLeft(), QPoint(329, 294));
@@ -120,7 +136,7 @@ void AboutTest::controls()
     QFETCH(QColor, color);
     QFETCH(QString, text);
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
+    QDialog& about = openAbout(fixture.start());
     auto* control = about.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
@@ -142,10 +158,10 @@ void AboutTest::controls()
 void AboutTest::labelsTakeTheDefaults()
 {
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
-    const QList<QLabel*> labels{&about.lblTitle,         &about.Label4, &about.Label1,
-                                &about.Label2,           &about.Label3, &about.lblDescription(0),
-                                &about.lblDescription(1)};
+    QDialog& about = openAbout(fixture.start());
+    const QList<QLabel*> labels{&control(about, "lblTitle"),         &control(about, "Label4"), &control(about, "Label1"),
+                                &control(about, "Label2"),           &control(about, "Label3"), &control(about, "lblDescription(0)"),
+                                &control(about, "lblDescription(1)")};
     for (QLabel* label : labels) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         // The dialog's own font, at most set a little smaller so that the whole line shows.
@@ -160,8 +176,8 @@ void AboutTest::labelsTakeTheDefaults()
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
     }
     // Both halves of the shadowed notice say the same, in one line.
-    QCOMPARE(about.lblDescription(0).text(), about.lblDescription(1).text());
-    for (QLabel* own : {&about.Label2, &about.Label3, &about.lblDescription(0)})
+    QCOMPARE(control(about, "lblDescription(0)").text(), control(about, "lblDescription(1)").text());
+    for (QLabel* own : {&control(about, "Label2"), &control(about, "Label3"), &control(about, "lblDescription(0)")})
         QVERIFY(!own->text().isEmpty() && !own->text().contains(QLatin1Char('\n')));
     QVERIFY(!about.testAttribute(Qt::WA_SetFont));
 }
@@ -169,14 +185,14 @@ void AboutTest::labelsTakeTheDefaults()
 void AboutTest::pictureBox()
 {
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
-    QLabel& box = about.Picture1;
+    QDialog& about = openAbout(fixture.start());
+    QLabel& box = control(about, "Picture1");
     QCOMPARE(box.frameShape(), QFrame::WinPanel);
     QCOMPARE(box.frameShadow(), QFrame::Sunken);
     QCOMPARE(box.frameWidth(), 2);
     QCOMPARE(box.contentsRect(), QRect(2, 2, 100, 131));
     const QImage shown = box.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shown, QImage(QStringLiteral(":/stored/about.gif")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown, QImage::fromData(storedAboutPicture()).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(box.alignment(), Qt::AlignLeft | Qt::AlignTop);
     // What the window shows inside the border is the picture itself.
     const QImage window = about.grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -186,7 +202,7 @@ void AboutTest::pictureBox()
 void AboutTest::stacking()
 {
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
+    QDialog& about = openAbout(fixture.start());
     QStringList bottomToTop;
     for (QObject* child : about.children())
         if (child->isWidgetType())
@@ -195,22 +211,22 @@ void AboutTest::stacking()
              (QStringList{"lblTitle", "lblDescription(0)", "Label1", "Label2", "Label3", "Line1", "Line2", "Label4",
                           "lblDescription(1)", "cmdOK", "Picture1"}));
     // Where the two notices overlap, the white one lies on top.
-    QCOMPARE(about.childAt(10, 160), &about.lblDescription(1));
+    QCOMPARE(about.childAt(10, 160), &control(about, "lblDescription(1)"));
 }
 
 void AboutTest::tabOrder()
 {
     DeviceFixture fixture;
-    Form2& about = openAbout(fixture.start());
+    QDialog& about = openAbout(fixture.start());
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    QCOMPARE(QApplication::focusWidget(), &about.cmdOK);
-    QVERIFY(about.cmdOK.isDefault());
+    QCOMPARE(QApplication::focusWidget(), &control<QPushButton>(about, "cmdOK"));
+    QVERIFY(control<QPushButton>(about, "cmdOK").isDefault());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &about.Picture1);
+    QCOMPARE(QApplication::focusWidget(), &control(about, "Picture1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &about.cmdOK);
+    QCOMPARE(QApplication::focusWidget(), &control<QPushButton>(about, "cmdOK"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), &about.Picture1);
+    QCOMPARE(QApplication::focusWidget(), &control(about, "Picture1"));
 }
 
 void AboutTest::closing_data()
@@ -229,14 +245,14 @@ void AboutTest::closing()
     QFETCH(Closing, closing);
     DeviceFixture fixture;
     Form1& device = fixture.start();
-    Form2& about = openAbout(device);
+    QDialog& about = openAbout(device);
     QVERIFY(QTest::qWaitForWindowActive(&about));
     about.move(40, 30);
-    QPointer<Form2> closed(&about);
-    QSignalSpy pressed(&about.cmdOK, &QPushButton::clicked);
+    QPointer<QDialog> closed(&about);
+    QSignalSpy pressed(&control<QPushButton>(about, "cmdOK"), &QPushButton::clicked);
     switch (closing) {
     case Closing::OkButton:
-        QTest::mouseClick(&about.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
         break;
     case Closing::Enter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -249,7 +265,7 @@ void AboutTest::closing()
         break;
     case Closing::EnterOnPicture:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &about.Picture1);
+        QCOMPARE(QApplication::focusWidget(), &control(about, "Picture1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
     case Closing::CloseButton:
@@ -264,7 +280,7 @@ void AboutTest::closing()
     QVERIFY(closed.isNull());
 
     // The next opening loads a new window, centred again.
-    Form2& again = openAbout(device);
+    QDialog& again = openAbout(device);
     QCOMPARE(again.frameGeometry().topLeft(), QPoint(329, 294));
     QVERIFY(again.isVisible());
 }
@@ -273,9 +289,9 @@ void AboutTest::reopeningKeepsThePlace()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
-    Form2& about = openAbout(device);
+    QDialog& about = openAbout(device);
     about.move(100, 50);
-    Form2& same = openAbout(device);
+    QDialog& same = openAbout(device);
     QCOMPARE(&same, &about);
     QCOMPARE(same.pos(), QPoint(100, 50));
     QVERIFY(same.isVisible());
@@ -290,7 +306,7 @@ void AboutTest::deviceGoesOnWhileOpen()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
-    Form2& about = openAbout(device);
+    QDialog& about = openAbout(device);
     QVERIFY(QTest::qWaitForWindowActive(&about));
     const std::int16_t frame = device.state.AnimFrame;
     const qsizetype refreshes = fixture.entriesStartingWith(QStringLiteral("Shell_NotifyIconA 1 ")).size();
@@ -304,7 +320,7 @@ void AboutTest::closeItemEndsWithTheWindowOpen()
 {
     DeviceFixture fixture;
     Form1& device = fixture.start();
-    QPointer<Form2> about(&openAbout(device));
+    QPointer<QDialog> about(&openAbout(device));
     device.mPopupClose.Click();
     QCOMPARE(fixture.ends, 1);
     // The window goes with the device that owns it.
@@ -315,9 +331,7 @@ void AboutTest::closeItemEndsWithTheWindowOpen()
 
 void AboutTest::storedPicture()
 {
-    QFile file(QStringLiteral(":/stored/about.gif"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const GifFacts gif = readGif(file.readAll());
+    const GifFacts gif = readGif(storedAboutPicture());
     QCOMPARE(gif.version, QByteArray("GIF89a"));
     QCOMPARE(gif.width, 100);
     QCOMPARE(gif.height, 131);

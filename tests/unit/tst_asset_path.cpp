@@ -48,8 +48,8 @@ void AssetPathTest::joinsByPlainConcatenation()
     QFETCH(QString, folder);
     QFETCH(QString, relative);
     QFETCH(QString, full);
-    platform::setProgramDirectoryForTesting(folder);
-    QCOMPARE(AssetPath(relative), full);
+    platform::setProgramDirectoryForTesting(folder.toStdString());
+    QCOMPARE(QString::fromStdString(AssetPath(relative.toStdString())), full);
     platform::setProgramDirectoryForTesting({});
 }
 

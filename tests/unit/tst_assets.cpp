@@ -166,21 +166,21 @@ QMap<QString, QByteArray> filesUnder(const QString& root)
 }
 
 // An asset file in the build's program folder.
-QString assetFile(const QString& asset) { return programFile(assetRelative(asset)); }
+QString assetFile(const std::string& asset) { return programFile(assetRelative(asset)); }
 
 // The pixel size of the control of a started device that shows each picture: the pictures of the load
 // sequence in every colour scheme, and the pressed buttons and reset button at the size of the released ones.
-std::map<QString, QSize> pictureSizesAtLoad()
+std::map<std::string, QSize> pictureSizesAtLoad()
 {
     DeviceFixture fixture;
     const Form1& device = fixture.start();
     auto sizeOf = [&](const char* name, int index) {
         for (const auto& control : device.controls())
-            if (control->name() == QLatin1String(name) && control->index() == index)
-                return control->pixelRect().size();
+            if (control->name() == name && control->index() == index)
+                return QSize(control->pixelRect().width, control->pixelRect().height);
         return QSize();
     };
-    std::map<QString, QSize> sizes;
+    std::map<std::string, QSize> sizes;
     for (const ColorScheme& scheme : ColorSchemes) {
         const Skins skins = SkinsOf(scheme);
         for (const FacePictureFile& picture : LoadPictureFiles(skins))
@@ -198,9 +198,10 @@ void TestAssets::pictureDecodesAtDesignSize_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     // Every picture of the asset folders at the size of the window's control that shows it.
-    const std::map<QString, QSize> sizes = pictureSizesAtLoad();
-    for (const QString& file : AssetFiles::all()) {
-        if (AssetFiles::cues().contains(file))
+    const std::map<std::string, QSize> sizes = pictureSizesAtLoad();
+    const std::vector<std::string> cues = AssetFiles::cues();
+    for (const std::string& file : AssetFiles::all()) {
+        if (std::find(cues.begin(), cues.end(), file) != cues.end())
             continue;
         const auto size = sizes.find(file);
         QTest::newRow(qPrintable(assetRelative(file)))
@@ -226,14 +227,14 @@ void TestAssets::pictureDecodesAtDesignSize()
 void TestAssets::frontShowsTheScreenAndCoversTheShell_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::front))
-        QTest::newRow(qPrintable(name)) << name;
+    for (const std::string& name : AssetFiles::skinsOf(&ColorScheme::front))
+        QTest::newRow(name.c_str()) << QString::fromStdString(name);
 }
 
 void TestAssets::frontShowsTheScreenAndCoversTheShell()
 {
     QFETCH(QString, name);
-    const QImage front = readImage(assetFile(AssetFiles::front(name)));
+    const QImage front = readImage(assetFile(AssetFiles::front(name.toStdString())));
     QCOMPARE(front.size(), QSize(140, 170));
     for (int y = 0; y < front.height(); ++y)
         for (int x = 0; x < front.width(); ++x) {
@@ -250,14 +251,14 @@ void TestAssets::frontShowsTheScreenAndCoversTheShell()
 void TestAssets::backCoversTheShell_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : AssetFiles::skinsOf(&ColorScheme::back))
-        QTest::newRow(qPrintable(name)) << name;
+    for (const std::string& name : AssetFiles::skinsOf(&ColorScheme::back))
+        QTest::newRow(name.c_str()) << QString::fromStdString(name);
 }
 
 void TestAssets::backCoversTheShell()
 {
     QFETCH(QString, name);
-    const QImage back = readImage(assetFile(AssetFiles::back(name)));
+    const QImage back = readImage(assetFile(AssetFiles::back(name.toStdString())));
     QCOMPARE(back.size(), QSize(140, 170));
     for (int y = 0; y < back.height(); ++y)
         for (int x = 0; x < back.width(); ++x)
@@ -270,8 +271,8 @@ void TestAssets::pressedButtonLooksSunk_data()
 {
     QTest::addColumn<QString>("released");
     QTest::addColumn<QString>("pressed");
-    for (const QString& skin : AssetFiles::skinsOf(&ColorScheme::button))
-        QTest::newRow(qPrintable(skin)) << assetFile(AssetFiles::buttonReleased(skin))
+    for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::button))
+        QTest::newRow(skin.c_str()) << assetFile(AssetFiles::buttonReleased(skin))
                                         << assetFile(AssetFiles::buttonPressed(skin));
     QTest::newRow("reset") << assetFile(AssetFiles::resetReleased) << assetFile(AssetFiles::resetPressed);
 }
@@ -351,7 +352,7 @@ void TestAssets::eggPulsates()
 void TestAssets::soundIsShortLoudMonoPcm_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString& cue : AssetFiles::cues())
+    for (const std::string& cue : AssetFiles::cues())
         QTest::newRow(qPrintable(assetRelative(cue))) << assetFile(cue);
 }
 
@@ -378,7 +379,7 @@ void TestAssets::soundIsShortLoudMonoPcm()
 void TestAssets::soundsAreDistinct()
 {
     QSet<QByteArray> seen;
-    for (const QString& cue : AssetFiles::cues())
+    for (const std::string& cue : AssetFiles::cues())
         seen.insert(parseWave(readAll(assetFile(cue))).data);
     QCOMPARE(seen.size(), 6);
 }
@@ -481,7 +482,7 @@ void TestAssets::generatorIsDeterministic()
     const auto two = filesUnder(second.path());
     // Exactly the files the program reads, and the stored images.
     QStringList expected{"stored/about.gif", "stored/design.ico", "stored/hand.cur", "stored/pen.cur"};
-    for (const QString& asset : AssetFiles::all())
+    for (const std::string& asset : AssetFiles::all())
         expected << assetRelative(asset);
     expected.sort();
     QCOMPARE(one.keys(), expected);

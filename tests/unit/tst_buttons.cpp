@@ -55,7 +55,7 @@ QString describe(const Form1& device)
         if (device.ZorpIcon(i).visible())
             lit = lit == "-" ? QString::number(i) : QStringLiteral("several");
     auto pressed = [](const platform::PictureControl& button) {
-        return button.picture().path().endsWith(QLatin1String("1.gif")) ? QLatin1Char('1') : QLatin1Char('0');
+        return button.picture().path().ends_with("1.gif") ? QLatin1Char('1') : QLatin1Char('0');
     };
     return QStringLiteral("lit %1 pos %2 ticks %3 latch %4 sound %5 buttons %6%7%8")
         .arg(lit)

@@ -2,7 +2,7 @@
 // The menu a StatusNotifier tray reads over DBusMenu: every call shows the tree as it is then, items keep their
 // numbers, a click runs the item's handler once the call is over, and the tray hears of changes only when there are
 // some.
-#include "platform/DBusMenu.h"
+#include "platform/qt/tray/DBusMenu.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,13 +28,13 @@ struct Tree {
         for (MenuItem* item : {&status, &separator, &sound, &color, &red, &white})
             item->Click = [this, item] { clicked.push_back(item); };
     }
-    MenuItem root{QStringLiteral("root"), QStringLiteral("Popup")};
-    MenuItem status{QStringLiteral("status"), QStringLiteral("&Show")};
-    MenuItem separator{QStringLiteral("separator"), QStringLiteral("-")};
-    MenuItem sound{QStringLiteral("sound"), QStringLiteral("&Sound")};
-    MenuItem color{QStringLiteral("color"), QStringLiteral("C&olor")};
-    MenuItem red{QStringLiteral("red"), QStringLiteral("&Red")};
-    MenuItem white{QStringLiteral("white"), QStringLiteral("&White")};
+    MenuItem root{"root", "Popup"};
+    MenuItem status{"status", "&Show"};
+    MenuItem separator{"separator", "-"};
+    MenuItem sound{"sound", "&Sound"};
+    MenuItem color{"color", "C&olor"};
+    MenuItem red{"red", "&Red"};
+    MenuItem white{"white", "&White"};
     std::vector<MenuItem*> clicked;
 };
 
@@ -88,7 +88,7 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "    6 label=_White",
     };
     QCOMPARE(layoutOf(menu), atStart);
-    tree.status.caption = QStringLiteral("&Hide");
+    tree.status.caption = "&Hide";
     tree.sound.setChecked(platform::False);
     tree.red.setChecked(platform::False);
     tree.white.setChecked(platform::True);
@@ -146,7 +146,7 @@ void DBusMenuTest::labels()
 {
     QFETCH(QString, caption);
     QFETCH(QString, label);
-    const MenuItem item(QStringLiteral("item"), caption);
+    const MenuItem item("item", caption.toStdString());
     QCOMPARE(platform::dbusMenuProperties(item, false).value(QStringLiteral("label")).toString(), label);
 }
 
@@ -181,7 +181,7 @@ void DBusMenuTest::clickRunsTheHandlerAfterTheCall()
     QCoreApplication::processEvents();
     QStringList ran;
     for (const MenuItem* item : tree.clicked)
-        ran << item->name;
+        ran << QString::fromStdString(item->name);
     QCOMPARE(ran.join(QLatin1Char(' ')), runs);
 
     tree.clicked.clear();
@@ -213,7 +213,7 @@ void DBusMenuTest::changesAreAnnounced()
     QVERIFY(menu.AboutToShow(0));
     QCOMPARE(updates.size(), 0);
 
-    tree.status.caption = QStringLiteral("&Hide");
+    tree.status.caption = "&Hide";
     menu.refresh();
     QCOMPARE(updates.size(), 1);
     QCOMPARE(updates[0][0].toUInt(), first + 1);

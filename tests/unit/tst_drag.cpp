@@ -5,6 +5,7 @@
 
 #include "platform/PopupMenu.h"
 #include "platform/Twips.h"
+#include "platform/qt/Convert.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -18,7 +19,7 @@ namespace {
 platform::PictureControl& faceControl(Form1& device, const QString& name, int index)
 {
     for (const auto& control : device.controls())
-        if (control->name() == name && control->index() == index)
+        if (control->name() == name.toStdString() && control->index() == index)
             return *control;
     throw std::logic_error("no such control");
 }
@@ -298,7 +299,7 @@ void DragTest::buttonsAndResetStartNoDrag()
     }
     QWidget* const window = device->window();
     const QPoint start = window->pos();
-    const QPoint inside = target.pixelRect().center();
+    const QPoint inside = platform::qt::toQRect(target.pixelRect()).center();
     sendMouse(window, QEvent::MouseButtonPress, inside, start + inside, button, button);
     sendMouse(window, QEvent::MouseMove, inside + QPoint(20, 20), start + inside + QPoint(20, 20), Qt::NoButton,
               button);

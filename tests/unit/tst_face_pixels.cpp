@@ -5,6 +5,7 @@
 #include "UserEvents.h"
 
 #include "face/StoredImages.h"
+#include "platform/qt/picture/CursorData.h"
 #include "platform/PopupMenu.h"
 
 #include <QImage>
@@ -154,7 +155,7 @@ void FacePixelsTest::pointerOverTheFace()
         QCOMPARE(shown.shape(), Qt::ArrowCursor);
         return;
     }
-    const QCursor expected = pointer == "hand" ? HandCursor() : PenCursor();
+    const QCursor expected = platform::qt::cursorOf(pointer == "hand" ? HandCursor() : PenCursor());
     QCOMPARE(shown.shape(), Qt::BitmapCursor);
     QCOMPARE(shown.hotSpot(), QPoint(0, 0));
     QCOMPARE(shown.bitmap().toImage(), expected.bitmap().toImage());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Our GIF decoder against Qt's own reader on the same files, and on damaged or hostile ones.
-#include "platform/GifDecoder.h"
+#include "platform/qt/picture/GifDecoder.h"
 
 #include <gif_lib.h>
 

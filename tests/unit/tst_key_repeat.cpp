@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A held key's repeats must not look like presses and releases, however late the press of a
 // repeat pair arrives; real releases must arrive, and in their order among other keys.
-#include "platform/KeyRepeatFilter.h"
+#include "platform/qt/window/KeyEvents.h"
 
 #include <QtTest>
 
@@ -16,8 +16,8 @@ std::unique_ptr<QKeyEvent> keyEvent(QEvent::Type type, int code, quint64 timesta
 
 struct Recorder {
     QStringList seen;
-    platform::KeyRepeatFilter filter{[this](int k, Qt::KeyboardModifiers) { seen << QStringLiteral("down %1").arg(k); },
-                                     [this](int k, Qt::KeyboardModifiers) { seen << QStringLiteral("up %1").arg(k); }};
+    platform::QtKeyFilter filter{[this](int k, Qt::KeyboardModifiers) { seen << QStringLiteral("down %1").arg(k); },
+                                 [this](int k, Qt::KeyboardModifiers) { seen << QStringLiteral("up %1").arg(k); }};
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // the device and the About window centre on the primary monitor, and the device's place is measured from its corner.
 #include "DeviceFixture.h"
 
-#include "about/Form2.h"
+#include "platform/qt/window/DialogWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -56,7 +56,7 @@ void MonitorsTest::aboutCentredOnThePrimary()
     fixture.start().mPopupAbout.Click();
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto about = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
-        return dynamic_cast<Form2*>(window) && window->isVisible();
+        return dynamic_cast<platform::DialogWindow*>(window) && window->isVisible();
     });
     QVERIFY(about != windows.end());
     // (38400 - 5505) / 2 and (21600 - 2715) / 2 twips: 1096.5 and 629.5 pixels, the halves rounding away from zero.

@@ -4,6 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "platform/Region.h"
+#include "platform/qt/window/FormWindow.h"
 
 #include <QRegion>
 #include <QtTest>
@@ -41,7 +42,7 @@ QString describe(const Spans& spans)
 
 QRegion regionOfHandle(platform::HRGN region)
 {
-    platform::Form form(QStringLiteral("probe"), 3000, 3000, Qt::black);
+    platform::Form form("probe", 3000, 3000, platform::RGB(0, 0, 0));
     platform::SetWindowRgn(form.hWnd(), region, platform::False);
     return form.window()->mask();
 }

@@ -5,6 +5,9 @@
 #include "platform/Journal.h"
 #include "platform/Picture.h"
 #include "platform/ShellNotify.h"
+#include "platform/qt/picture/PictureData.h"
+
+#include "JournalEntries.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -67,7 +70,7 @@ struct Window {
             messages.push_back(int(x / 15));
         };
     }
-    platform::Form form{QStringLiteral("tray test"), 300, 300, Qt::black};
+    platform::Form form{"tray test", 300, 300, platform::RGB(0, 0, 0)};
     std::vector<int> messages;
 };
 
@@ -105,8 +108,8 @@ private:
 void ShellNotifyTest::init()
 {
     journal = new platform::JournalScope;
-    icons[0] = platform::LoadPicture(iconFile(0));
-    icons[1] = platform::LoadPicture(iconFile(1));
+    icons[0] = platform::LoadPicture(iconFile(0).toStdString());
+    icons[1] = platform::LoadPicture(iconFile(1).toStdString());
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
 }
 
@@ -152,7 +155,7 @@ void ShellNotifyTest::addReadsTheFieldsItsFlagsName()
     QCOMPARE(icon->toolTip(), hasTip ? QStringLiteral("Pulsating egg") : QString());
     QCOMPARE(icon->icon().isNull(), !hasIcon);
     if (hasIcon)
-        QCOMPARE(iconImage(icon->icon()), iconImage(icons[1].icon()));
+        QCOMPARE(iconImage(icon->icon()), iconImage(platform::qt::iconOf(icons[1])));
 }
 
 void ShellNotifyTest::tipEndsAtTheFirstNulOrTheField_data()
@@ -189,12 +192,12 @@ void ShellNotifyTest::modifyRestatesIconAndTip()
 
     data = record(window.form, icons[1], "second", NIF_ICON);
     QVERIFY(Shell_NotifyIconA(NIM_MODIFY, &data) || !platform::NotificationAreaAvailable());
-    QCOMPARE(iconImage(icon->icon()), iconImage(icons[1].icon()));
+    QCOMPARE(iconImage(icon->icon()), iconImage(platform::qt::iconOf(icons[1])));
     QCOMPARE(icon->toolTip(), QStringLiteral("first"));
 
     data = record(window.form, icons[0], "third", AllFlags);
     Shell_NotifyIconA(NIM_MODIFY, &data);
-    QCOMPARE(iconImage(icon->icon()), iconImage(icons[0].icon()));
+    QCOMPARE(iconImage(icon->icon()), iconImage(platform::qt::iconOf(icons[0])));
     QCOMPARE(icon->toolTip(), QStringLiteral("third"));
     QCOMPARE(trayIcon(data), icon);
 }
@@ -262,7 +265,7 @@ void ShellNotifyTest::journalHoldsMessageAndRecordBytes()
     Shell_NotifyIconA(NIM_DELETE, &data);
     const QString bytes = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&data), sizeof data).toHex());
     QCOMPARE(
-        journal->journal.entries.filter(QRegularExpression("^Shell_NotifyIconA ")),
+        journalEntries(journal->journal).filter(QRegularExpression("^Shell_NotifyIconA ")),
         QStringList({"Shell_NotifyIconA 0 " + bytes, "Shell_NotifyIconA 1 " + bytes, "Shell_NotifyIconA 2 " + bytes}));
     added.clear();
 }

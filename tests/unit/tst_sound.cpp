@@ -4,6 +4,7 @@
 #include "platform/qt/sound/SoundDecoder.h"
 #include "platform/qt/sound/SoundPlayer.h"
 #include "tests/common/PcmWav.h"
+#include "tests/unit/StdStrings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "platform/Twips.h"
+#include "platform/qt/Convert.h"
 
 #include <QFile>
 #include <QtTest>
@@ -126,11 +127,11 @@ void StartupTest::placesAfterLoad()
     Form1& device = fixture.start();
     const platform::PictureControl* found = nullptr;
     for (const auto& control : device.controls())
-        if (control->name() == name && control->index() == index)
+        if (control->name() == name.toStdString() && control->index() == index)
             found = control.get();
     QVERIFY(found);
-    QCOMPARE(found->pixelRect(), pixels);
-    QCOMPARE(found->picture().path(), fixture.path(picture));
+    QCOMPARE(platform::qt::toQRect(found->pixelRect()), pixels);
+    QCOMPARE(QString::fromStdString(found->picture().path()), fixture.path(picture));
 }
 
 void StartupTest::visibilityAtStart()
@@ -141,7 +142,7 @@ void StartupTest::visibilityAtStart()
     QStringList shown;
     for (const auto& control : device.controls())
         if (control->visible())
-            shown << control->name() + (control->index() >= 0 ? QString::number(control->index()) : QString());
+            shown << QString::fromStdString(control->name()) + (control->index() >= 0 ? QString::number(control->index()) : QString());
     QCOMPARE(shown,
              QStringList({"TempIcon1", "TempIcon0", "TempChar1", "TempChar0", "ButtonC", "ButtonB", "ButtonA",
                           "FrontView", "ZorpChar", "ZorpScr"}));

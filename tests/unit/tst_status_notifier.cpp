@@ -2,8 +2,8 @@
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
 // tooltip, pictures and menu over the bus, and its activations come back as Qt's activation reasons.
-#include "platform/DBusMenu.h"
-#include "platform/StatusNotifierItem.h"
+#include "platform/qt/tray/DBusMenu.h"
+#include "platform/qt/tray/StatusNotifierItem.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -126,8 +126,8 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
 {
     Watcher watcher;
     watcher.appear();
-    platform::MenuItem root(QStringLiteral("root"), QStringLiteral("Popup"));
-    platform::MenuItem show(QStringLiteral("show"), QStringLiteral("&Show"));
+    platform::MenuItem root("root", "Popup");
+    platform::MenuItem show("show", "&Show");
     root.items = {&show};
     StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; }, {});
     QImage picture(2, 1, QImage::Format_ARGB32);

@@ -6,6 +6,7 @@
 
 #include "platform/PopupMenu.h"
 #include "platform/ShellNotify.h"
+#include "platform/qt/picture/PictureData.h"
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>
@@ -101,7 +102,8 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            seen.push_back({event->type(), device.mPopupStatus.caption, fixture.journal.entries.size()});
+            seen.push_back({event->type(), QString::fromStdString(device.mPopupStatus.caption),
+                            qsizetype(fixture.journal.entries.size())});
         return false;
     }
 
@@ -178,7 +180,7 @@ void TrayTest::eachTickRestatesTheRecordWithTheFramesIcon()
         QCOMPARE(tick.filter(QRegularExpression("^Shell_NotifyIconA ")), QStringList{modify});
         QVERIFY(tick.indexOf(QStringLiteral("Icon $/icons/char000%1.ico").arg(frame)) < tick.indexOf(modify));
         QCOMPARE(icon->icon().pixmap(16, 16).toImage(),
-                 device.TempIcon(frame).picture().icon().pixmap(16, 16).toImage());
+                 platform::qt::iconOf(device.TempIcon(frame).picture()).pixmap(16, 16).toImage());
     }
 }
 
@@ -337,7 +339,7 @@ void TrayTest::statusItemShowsAndHides()
     Form1& device = fixture.start();
     const bool showing = captionAfter == QLatin1String("&Hide");
     device.setVisible(!showing);
-    device.mPopupStatus.caption = caption;
+    device.mPopupStatus.caption = caption.toStdString();
     device.mPopupSound.setChecked(sound);
     VisibilityWatch watch(fixture, device);
     const qsizetype from = fixture.journal.entries.size();
@@ -450,7 +452,7 @@ void TrayTest::menuTreeAtStart()
     Form1& device = fixture.start();
     QStringList tree;
     std::function<void(const platform::MenuItem&, int)> walk = [&](const platform::MenuItem& item, int level) {
-        QString line = QStringLiteral("%1 %2 \"%3\"").arg(level).arg(item.name, item.caption);
+        QString line = QStringLiteral("%1 %2 \"%3\"").arg(level).arg(QString::fromStdString(item.name), QString::fromStdString(item.caption));
         if (item.checked())
             line += " checked";
         if (item.isSeparator())

@@ -10,7 +10,7 @@ namespace {
 QString face(const Form1& device)
 {
     return QStringLiteral("%1 %2 back %3 char %4 reset %5")
-        .arg(device.BackView.visible() ? "back" : "front", device.mPopupSide.caption)
+        .arg(device.BackView.visible() ? "back" : "front", QString::fromStdString(device.mPopupSide.caption))
         .arg(device.BackView.visible())
         .arg(device.ZorpChar.visible())
         .arg(device.ResetButton.visible());
@@ -100,7 +100,7 @@ void TurningTest::doubleClickRoutes()
     if (turnsTo == "front")
         device.mPopupSide.Click();
     for (const auto& control : device.controls()) {
-        if (control->name() != name || control->index() != index)
+        if (control->name() != name.toStdString() || control->index() != index)
             continue;
         QCOMPARE(bool(control->DblClick), !turnsTo.isEmpty());
         if (control->DblClick) {
@@ -184,13 +184,13 @@ void TurningTest::resetButton()
     qsizetype from = fixture.journal.entries.size();
     user.press(QPoint(22, 69), button);
     QCOMPARE(fixture.readsAndCues(from), afterPress);
-    QCOMPARE(device.ResetButton.picture().path().endsWith(QLatin1String("reset1.gif")), !afterPress.isEmpty());
+    QCOMPARE(device.ResetButton.picture().path().ends_with("reset1.gif"), !afterPress.isEmpty());
     QCOMPARE(fixture.entriesStartingWith("PopupMenu", from), QStringList());
 
     from = fixture.journal.entries.size();
     user.release(QPoint(22, 69), button);
     QCOMPARE(fixture.readsAndCues(from), afterRelease);
-    QVERIFY(device.ResetButton.picture().path().endsWith(QLatin1String("reset0.gif")));
+    QVERIFY(device.ResetButton.picture().path().ends_with("reset0.gif"));
     if (afterPress.isEmpty())
         QCOMPARE(device.ResetButton.picture(), released);
     QCOMPARE(face(device), back);
@@ -262,10 +262,10 @@ void TurningTest::keysAreIgnoredOnTheBack()
     QCOMPARE(fixture.readsAndCues(from), QString());
     device.mPopupSide.Click();
     // Right stayed held through the turn: its button still shows pressed, and its release acts.
-    QVERIFY(device.ButtonC.picture().path().endsWith(QLatin1String("yellow1.gif")));
+    QVERIFY(device.ButtonC.picture().path().ends_with("yellow1.gif"));
     QCOMPARE(device.state.KeyCHeld, platform::True);
     user.keyUp(Qt::Key_Right);
-    QVERIFY(device.ButtonC.picture().path().endsWith(QLatin1String("yellow0.gif")));
+    QVERIFY(device.ButtonC.picture().path().ends_with("yellow0.gif"));
 }
 
 void TurningTest::theMenuTurnsAHiddenDevice()
