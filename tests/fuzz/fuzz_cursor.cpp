@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cursor-file reader on arbitrary files: no fault; a file it cannot read ends in its fatal error.
-#include "InputFile.h"
-#include "platform/CursorFile.h"
+#include "platform/Cursor.h"
 #include "platform/Fatal.h"
+#include "platform/qt/picture/CursorData.h"
 
 #include <QGuiApplication>
 
@@ -13,7 +13,7 @@ struct FatalEnd { };
 } // namespace
 
 // The reader's fatal end comes back to the target here, instead of ending the program.
-[[noreturn]] void platform::Fatal(const QString&) { throw FatalEnd(); }
+[[noreturn]] void platform::Fatal(const std::string&) { throw FatalEnd(); }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static InputFile input;
     try {
-        const QCursor cursor = platform::LoadCursorFile(QString::fromLocal8Bit(input.hold(data, size)));
+        const platform::Cursor loaded = platform::LoadCursor("fuzz input", data, size);
+        const QCursor& cursor = platform::qt::cursorOf(loaded);
         if (cursor.bitmap().isNull() || cursor.mask().isNull())
             std::abort();
     } catch (const FatalEnd&) {
