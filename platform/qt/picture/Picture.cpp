@@ -74,8 +74,9 @@ std::string unreadableFile(const std::string& path)
     return info.st_size == 0 ? "The file is empty" : "";
 }
 
-namespace qt {
+namespace {
 
+// Only a regular file is read, and no further than the bound.
 QString readFile(const std::string& path, QByteArray& bytes)
 {
     int fd = -1;
@@ -106,9 +107,6 @@ QString readFile(const std::string& path, QByteArray& bytes)
     return {};
 }
 
-} // namespace qt
-
-namespace {
 
 // Decodes one image per entry of an icon file; the first one is the picture.
 QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)

@@ -18,11 +18,8 @@ struct DecodedPicture {
     QString error;
 };
 DecodedPicture decodePicture(const QByteArray& bytes);
-// Reads the file at this moment, then decodes it.
+// Reads the whole file at this moment, only a regular file and no further than the bound of a picture, then
+// decodes it.
 DecodedPicture readPicture(const std::string& path);
-
-// Reads the whole file at this moment: an empty text, or why it cannot be read. Only a regular file is read, and no
-// further than the bound of a picture.
-QString readFile(const std::string& path, QByteArray& bytes);
 
 } // namespace platform::qt
