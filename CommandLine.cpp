@@ -52,8 +52,9 @@ struct HelpEntry {
 constexpr HelpEntry OptionHelp[] = {
     {"-h, --help", "Displays this help."},
     {"-v, --version", "Displays version information."},
-    {"--check", "Checks the pictures and sounds in the asset folders of DIR, without a display: one line per "
-                "problem, then a summary. Exit status 0 when all is well, 1 otherwise."},
+    {"--check",
+     "Checks the pictures and sounds in the asset folders of DIR, without a display: one line per "
+     "problem, then a summary. Exit status 0 when all is well, 1 otherwise."},
 };
 constexpr HelpEntry ArgumentHelp[] = {
     {"DIR", "With --check: the folder that holds the asset folders; the program's own by default."},

@@ -30,8 +30,8 @@ namespace {
 template <typename Scheme, std::size_t N>
 const Scheme& named(const std::array<Scheme, N>& schemes, const std::string& name)
 {
-    const auto found = std::find_if(schemes.begin(), schemes.end(),
-                                    [&](const Scheme& scheme) { return name == scheme.name; });
+    const auto found =
+        std::find_if(schemes.begin(), schemes.end(), [&](const Scheme& scheme) { return name == scheme.name; });
     if (found == schemes.end())
         throw std::runtime_error("no colours for " + name);
     return *found;

@@ -90,7 +90,7 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
         }
     }
     for (const std::string& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
-                                 AssetFiles::characterFrame[1]}) {
+                                     AssetFiles::characterFrame[1]}) {
         raster::drawOver(sheet, load(dir, frame), QPoint(x, row));
         x += 36;
     }

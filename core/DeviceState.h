@@ -28,7 +28,7 @@ struct DeviceState {
     std::int16_t CursorPos = 0;                       // selection cursor: a menu icon or NoIcon
     std::int16_t LitIcon = 0;                         // menu icon made visible last, or NoIcon
     std::int16_t CursorTicks = 0;                     // heartbeat ticks before the selection clears, 0 none running
-    std::string FrontSkin;                              // colour names of the front, back and button pictures
+    std::string FrontSkin;                            // colour names of the front, back and button pictures
     std::string BackSkin;
     std::string ButtonSkin;
     std::int32_t TrayMsg = 0;                     // last tray callback message decoded

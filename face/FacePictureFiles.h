@@ -21,10 +21,7 @@ struct Skins {
 };
 
 // The colour names that a scheme gives its pictures.
-inline Skins SkinsOf(const ColorScheme& scheme)
-{
-    return {scheme.front, scheme.back, scheme.button};
-}
+inline Skins SkinsOf(const ColorScheme& scheme) { return {scheme.front, scheme.back, scheme.button}; }
 
 // The pictures that a change of colour scheme reads, in its order; buttons always get their released picture.
 inline std::vector<FacePictureFile> SkinPictureFiles(const Skins& skins)

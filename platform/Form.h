@@ -35,8 +35,7 @@ public:
     Form& operator=(const Form&) = delete;
 
     // Controls are added from the top of the stacking order down.
-    PictureControl& addControl(const std::string& name, int index, float left, float top, float width,
-                               float height);
+    PictureControl& addControl(const std::string& name, int index, float left, float top, float width, float height);
     const std::vector<std::unique_ptr<PictureControl>>& controls() const { return stack; }
     // The topmost visible control whose rectangle holds the pixel of the form, or none.
     PictureControl* controlAt(Point pixel) const;

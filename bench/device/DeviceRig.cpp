@@ -130,7 +130,10 @@ QStringList DeviceRig::schemeFiles(int number)
 
 QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(DefaultScheme))); }
 
-bool DeviceRig::bareDecode(const QString& path) { return platform::qt::readPicture(path.toStdString()).error.isEmpty(); }
+bool DeviceRig::bareDecode(const QString& path)
+{
+    return platform::qt::readPicture(path.toStdString()).error.isEmpty();
+}
 
 void LoadRig::create()
 {

@@ -159,8 +159,9 @@ void AboutTest::labelsTakeTheDefaults()
 {
     DeviceFixture fixture;
     QDialog& about = openAbout(fixture.start());
-    const QList<QLabel*> labels{&control(about, "lblTitle"),         &control(about, "Label4"), &control(about, "Label1"),
-                                &control(about, "Label2"),           &control(about, "Label3"), &control(about, "lblDescription(0)"),
+    const QList<QLabel*> labels{&control(about, "lblTitle"),         &control(about, "Label4"),
+                                &control(about, "Label1"),           &control(about, "Label2"),
+                                &control(about, "Label3"),           &control(about, "lblDescription(0)"),
                                 &control(about, "lblDescription(1)")};
     for (QLabel* label : labels) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));

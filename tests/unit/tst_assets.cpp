@@ -273,7 +273,7 @@ void TestAssets::pressedButtonLooksSunk_data()
     QTest::addColumn<QString>("pressed");
     for (const std::string& skin : AssetFiles::skinsOf(&ColorScheme::button))
         QTest::newRow(skin.c_str()) << assetFile(AssetFiles::buttonReleased(skin))
-                                        << assetFile(AssetFiles::buttonPressed(skin));
+                                    << assetFile(AssetFiles::buttonPressed(skin));
     QTest::newRow("reset") << assetFile(AssetFiles::resetReleased) << assetFile(AssetFiles::resetPressed);
 }
 

@@ -5,8 +5,8 @@
 #include "UserEvents.h"
 
 #include "face/StoredImages.h"
-#include "platform/qt/picture/CursorData.h"
 #include "platform/PopupMenu.h"
+#include "platform/qt/picture/CursorData.h"
 
 #include <QImage>
 #include <QPixmap>

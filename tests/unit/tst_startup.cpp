@@ -142,7 +142,8 @@ void StartupTest::visibilityAtStart()
     QStringList shown;
     for (const auto& control : device.controls())
         if (control->visible())
-            shown << QString::fromStdString(control->name()) + (control->index() >= 0 ? QString::number(control->index()) : QString());
+            shown << QString::fromStdString(control->name())
+                    + (control->index() >= 0 ? QString::number(control->index()) : QString());
     QCOMPARE(shown,
              QStringList({"TempIcon1", "TempIcon0", "TempChar1", "TempChar0", "ButtonC", "ButtonB", "ButtonA",
                           "FrontView", "ZorpChar", "ZorpScr"}));

@@ -452,7 +452,9 @@ void TrayTest::menuTreeAtStart()
     Form1& device = fixture.start();
     QStringList tree;
     std::function<void(const platform::MenuItem&, int)> walk = [&](const platform::MenuItem& item, int level) {
-        QString line = QStringLiteral("%1 %2 \"%3\"").arg(level).arg(QString::fromStdString(item.name), QString::fromStdString(item.caption));
+        QString line = QStringLiteral("%1 %2 \"%3\"")
+                           .arg(level)
+                           .arg(QString::fromStdString(item.name), QString::fromStdString(item.caption));
         if (item.checked())
             line += " checked";
         if (item.isSeparator())

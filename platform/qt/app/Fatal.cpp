@@ -37,8 +37,7 @@ void Fatal(const std::string& message)
         testHandler(message);
     isEnding = true;
     // Qt's application name: the program file's name unless the program gives itself another.
-    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
-                 message.c_str());
+    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(), message.c_str());
     std::fflush(stderr);
     if (hasDisplay())
         QMessageBox::critical(nullptr, qt::toQString(ProgramTitle()), qt::toQString(message));

@@ -25,8 +25,7 @@ bool bit(const QByteArray& bytes, qsizetype rowStart, int x)
 
 Cursor LoadCursor(const std::string& path, const unsigned char* data, std::size_t size)
 {
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (bytes.size() < 22 || word(bytes, 2) != 2 || word(bytes, 4) < 1)
         Fatal("Cannot load the cursor \"" + path + "\": not a cursor file.");
 

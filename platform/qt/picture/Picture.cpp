@@ -107,7 +107,6 @@ QString readFile(const std::string& path, QByteArray& bytes)
     return {};
 }
 
-
 // Decodes one image per entry of an icon file; the first one is the picture.
 QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
 {
@@ -243,8 +242,9 @@ Picture LoadPicture(const std::string& path)
 Picture LoadStoredPicture(const std::string& name, const unsigned char* bytes, std::size_t size)
 {
     Journal::write([&] { return "LoadPicture " + name; });
-    return pictureOf(name, qt::decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes),
-                                                                     static_cast<qsizetype>(size))));
+    return pictureOf(
+        name,
+        qt::decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size))));
 }
 
 } // namespace platform

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/qt/tray/DBusMenuTypes.h"
 #include "platform/MenuItem.h"
+#include "platform/qt/tray/DBusMenuTypes.h"
 
 #include <QDBusContext>
 #include <QDBusVariant>

@@ -62,8 +62,7 @@ Form* Form::fromHandle(Handle handle)
     return found == forms().end() ? nullptr : found->second;
 }
 
-PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width,
-                                 float height)
+PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width, float height)
 {
     stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
     return *stack.back();

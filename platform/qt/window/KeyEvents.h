@@ -15,15 +15,14 @@ public:
     using Handler = std::function<void(int qtKey, Qt::KeyboardModifiers modifiers)>;
 
     QtKeyFilter(Handler down, Handler up)
-        : filter(
-            [down = std::move(down)](int key, int modifiers) { down(key, Qt::KeyboardModifiers(modifiers)); },
-            [up = std::move(up)](int key, int modifiers) { up(key, Qt::KeyboardModifiers(modifiers)); },
-            [this](int milliseconds) {
-                if (milliseconds > 0)
-                    timer.start(milliseconds);
-                else
-                    timer.stop();
-            })
+        : filter([down = std::move(down)](int key, int modifiers) { down(key, Qt::KeyboardModifiers(modifiers)); },
+                 [up = std::move(up)](int key, int modifiers) { up(key, Qt::KeyboardModifiers(modifiers)); },
+                 [this](int milliseconds) {
+                     if (milliseconds > 0)
+                         timer.start(milliseconds);
+                     else
+                         timer.stop();
+                 })
     {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [this] { flush(); });
