@@ -63,6 +63,12 @@ void PixelRegion::addSpan(int y, int first, int last)
 {
     if (first >= last)
         return;
+    // A run right of all the row holds, as an outline is built row by row, goes on its end.
+    Row& row = rows[y];
+    if (row.empty() || row.back().last < first) {
+        row.push_back({first, last});
+        return;
+    }
     PixelRegion span;
     span.rows[y] = {{first, last}};
     *this = united(span);
