@@ -13,37 +13,6 @@
 
 namespace {
 
-// The options that the platform takes out of the command line itself on Linux: Qt's application classes and its
-// X11 platform. The command line is read before any of them exists, so it accepts them and leaves them there.
-struct PlatformOption {
-    const char* name;
-    bool takesValue;
-};
-constexpr PlatformOption PlatformOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"geometry", true},
-    {"qwindowtitle", true},
-    {"title", true},
-    {"qwindowicon", true},
-    {"icon", true},
-    {"session", true},
-    {"reverse", false},
-    {"testability", false},
-    {"qmljsdebugger", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"widgetcount", false},
-    {"display", true},
-    {"name", true},
-    {"visual", true},
-    {"nograb", false},
-    {"dograb", false},
-};
-
 // The program's own options and argument, in the order of its help: the names, and what each does.
 struct HelpEntry {
     const char* names;
@@ -70,7 +39,7 @@ struct Request {
 
 bool takesValue(const std::string& name, bool& known)
 {
-    for (const PlatformOption& option : PlatformOptions)
+    for (const platform::PlatformOption& option : platform::PlatformOptions())
         if (name == option.name) {
             known = true;
             return option.takesValue;
@@ -79,8 +48,8 @@ bool takesValue(const std::string& name, bool& known)
     return false;
 }
 
-// Words after one dash or two are options ("-platform xcb", "--check"), a value either after "=" or as the next
-// word; after "--" every word is an argument.
+// Words after one dash or two are options, the program's own and the platform's ("-platform xcb", "--check"), a value
+// either after "=" or as the next word; after "--" every word is an argument.
 Request parse(int argc, char** argv)
 {
     Request request;

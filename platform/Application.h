@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -41,6 +42,14 @@ public:
 private:
     std::unique_ptr<Native> native;
 };
+
+// An option of the command line that the platform takes out of it itself: its name after a dash or two, and
+// whether a value follows it. The program's own reading of the command line leaves these to the platform.
+struct PlatformOption {
+    const char* name;
+    bool takesValue;
+};
+std::span<const PlatformOption> PlatformOptions();
 
 // Runs `task` once from the event loop, `milliseconds` from now.
 void RunLater(int milliseconds, std::function<void()> task);

@@ -7,27 +7,8 @@ namespace platform {
 
 namespace {
 
-bool inside(const PixelRegion::Row& row, int x)
-{
-    for (const PixelRegion::Span& span : row)
-        if (x >= span.first && x < span.last)
-            return true;
-    return false;
-}
-
-// The places in a row where either row's spans begin or end, in order.
-std::vector<int> edges(const PixelRegion::Row& a, const PixelRegion::Row& b)
-{
-    std::vector<int> all;
-    for (const PixelRegion::Row* row : {&a, &b})
-        for (const PixelRegion::Span& span : *row) {
-            all.push_back(span.first);
-            all.push_back(span.last);
-        }
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
-}
+// The k-th edge of a row's runs: where run k / 2 begins (k even) or ends (k odd).
+int edge(const PixelRegion::Span* runs, std::size_t k) { return k % 2 == 0 ? runs[k / 2].first : runs[k / 2].last; }
 
 } // namespace
 
@@ -35,14 +16,22 @@ PixelRegion::PixelRegion(const Rect& rect)
 {
     if (rect.isEmpty())
         return;
-    for (int y = rect.top; y < rect.bottom(); ++y)
-        rows[y] = {{rect.left, rect.right()}};
+    for (int y = rect.top; y < rect.bottom(); ++y) {
+        rows.push_back({y, spans.size(), spans.size() + 1});
+        spans.push_back({rect.left, rect.right()});
+    }
 }
 
 bool PixelRegion::contains(Point point) const
 {
-    const auto row = rows.find(point.y);
-    return row != rows.end() && inside(row->second, point.x);
+    const auto row =
+        std::lower_bound(rows.begin(), rows.end(), point.y, [](const Row& each, int y) { return each.y < y; });
+    if (row == rows.end() || row->y != point.y)
+        return false;
+    for (std::size_t k = row->begin; k < row->end; ++k)
+        if (point.x >= spans[k].first && point.x < spans[k].last)
+            return true;
+    return false;
 }
 
 Rect PixelRegion::boundingRect() const
@@ -51,61 +40,92 @@ Rect PixelRegion::boundingRect() const
         return {};
     int left = INT_MAX;
     int right = INT_MIN;
-    for (const auto& [y, row] : rows) {
-        left = std::min(left, row.front().first);
-        right = std::max(right, row.back().last);
+    for (const Row& row : rows) {
+        left = std::min(left, spans[row.begin].first);
+        right = std::max(right, spans[row.end - 1].last);
     }
-    const int top = rows.begin()->first;
-    return {left, top, right - left, rows.rbegin()->first + 1 - top};
+    return {left, rows.front().y, right - left, rows.back().y + 1 - rows.front().y};
 }
 
 void PixelRegion::addSpan(int y, int first, int last)
 {
     if (first >= last)
         return;
-    // A run right of all the row holds, as an outline is built row by row, goes on its end.
-    Row& row = rows[y];
-    if (row.empty() || row.back().last < first) {
-        row.push_back({first, last});
+    // A run below every row, or right of all of the last row, as an outline is built row by row, goes on the end.
+    if (rows.empty() || rows.back().y < y) {
+        rows.push_back({y, spans.size(), spans.size() + 1});
+        spans.push_back({first, last});
         return;
     }
-    PixelRegion span;
-    span.rows[y] = {{first, last}};
-    *this = united(span);
+    if (rows.back().y == y && spans.back().last < first) {
+        spans.push_back({first, last});
+        ++rows.back().end;
+        return;
+    }
+    PixelRegion run;
+    run.addSpan(y, first, last);
+    *this = united(run);
 }
 
-// Each row is cut at every edge of either region; a piece belongs when `keep` says so of its membership in the
-// two, and pieces that touch join again.
+// Both rows' edges, left to right: a pixel is kept where `keep` holds of its membership in the two.
+template <typename Keep>
+void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep)
+{
+    const std::size_t edgesA = 2 * static_cast<std::size_t>(aEnd - a);
+    const std::size_t edgesB = 2 * static_cast<std::size_t>(bEnd - b);
+    const std::size_t begin = spans.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    bool inA = false;
+    bool inB = false;
+    bool kept = false;
+    int start = 0;
+    while (i < edgesA || j < edgesB) {
+        const int x = std::min(i < edgesA ? edge(a, i) : INT_MAX, j < edgesB ? edge(b, j) : INT_MAX);
+        if (i < edgesA && edge(a, i) == x) {
+            inA = !inA;
+            ++i;
+        }
+        if (j < edgesB && edge(b, j) == x) {
+            inB = !inB;
+            ++j;
+        }
+        const bool keeps = keep(inA, inB);
+        if (keeps == kept)
+            continue;
+        kept = keeps;
+        if (keeps)
+            start = x;
+        else if (spans.size() > begin && spans.back().last == start)
+            spans.back().last = x;
+        else
+            spans.push_back({start, x});
+    }
+    if (spans.size() > begin)
+        rows.push_back({y, begin, spans.size()});
+}
+
+// The rows of both regions, top to bottom, each combined on its own.
 template <typename Keep>
 PixelRegion PixelRegion::combined(const PixelRegion& other, Keep keep) const
 {
-    static const Row none;
-    std::vector<int> ys;
-    for (const auto& [y, row] : rows)
-        ys.push_back(y);
-    for (const auto& [y, row] : other.rows)
-        ys.push_back(y);
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-
     PixelRegion result;
-    for (const int y : ys) {
-        const auto mine = rows.find(y);
-        const auto theirs = other.rows.find(y);
-        const Row& a = mine == rows.end() ? none : mine->second;
-        const Row& b = theirs == other.rows.end() ? none : theirs->second;
-        const std::vector<int> cuts = edges(a, b);
-        Row row;
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            if (!keep(inside(a, cuts[i]), inside(b, cuts[i])))
-                continue;
-            if (!row.empty() && row.back().last == cuts[i])
-                row.back().last = cuts[i + 1];
-            else
-                row.push_back({cuts[i], cuts[i + 1]});
-        }
-        if (!row.empty())
-            result.rows[y] = std::move(row);
+    result.rows.reserve(std::max(rows.size(), other.rows.size()));
+    result.spans.reserve(std::max(spans.size(), other.spans.size()));
+    auto mine = rows.begin();
+    auto theirs = other.rows.begin();
+    while (mine != rows.end() || theirs != other.rows.end()) {
+        const bool fromMine = theirs == other.rows.end() || (mine != rows.end() && mine->y <= theirs->y);
+        const bool fromTheirs = mine == rows.end() || (theirs != other.rows.end() && theirs->y <= mine->y);
+        const Span* a = spans.data() + (fromMine ? mine->begin : 0);
+        const Span* aEnd = fromMine ? spans.data() + mine->end : a;
+        const Span* b = other.spans.data() + (fromTheirs ? theirs->begin : 0);
+        const Span* bEnd = fromTheirs ? other.spans.data() + theirs->end : b;
+        result.addCombinedRow(fromMine ? mine->y : theirs->y, a, aEnd, b, bEnd, keep);
+        if (fromMine)
+            ++mine;
+        if (fromTheirs)
+            ++theirs;
     }
     return result;
 }

@@ -3,13 +3,13 @@
 
 #include "platform/Geometry.h"
 
-#include <map>
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
 
-// A set of pixels, kept row by row as sorted spans that neither touch nor overlap.
+// A set of pixels, kept row by row from the top as runs sorted from the left that neither touch nor overlap; the
+// rows of all of them, and the runs of all rows, lie in one array each.
 class PixelRegion {
 public:
     // One run of pixels of a row, from `first` up to, not including, `last`.
@@ -19,7 +19,6 @@ public:
 
         friend bool operator==(const Span&, const Span&) = default;
     };
-    using Row = std::vector<Span>;
 
     PixelRegion() = default;
     explicit PixelRegion(const Rect& rect);
@@ -27,8 +26,14 @@ public:
     bool isEmpty() const { return rows.empty(); }
     bool contains(Point point) const;
     Rect boundingRect() const;
-    // The rows that hold pixels, top to bottom.
-    const std::map<int, Row>& spans() const { return rows; }
+    // Calls visit(y, first, last) with the runs of each row that holds pixels, top to bottom, as pointers to its
+    // first run and past its last.
+    template <typename Visit>
+    void forEachRow(Visit visit) const
+    {
+        for (const Row& row : rows)
+            visit(row.y, spans.data() + row.begin, spans.data() + row.end);
+    }
     // Adds the pixels of a run of one row.
     void addSpan(int y, int first, int last);
 
@@ -40,10 +45,23 @@ public:
     friend bool operator==(const PixelRegion&, const PixelRegion&) = default;
 
 private:
+    // A row's place and its runs, spans[begin] up to spans[end].
+    struct Row {
+        int y;
+        std::size_t begin;
+        std::size_t end;
+
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
     template <typename Keep>
     PixelRegion combined(const PixelRegion& other, Keep keep) const;
+    // Sweeps the runs of one row of each region (either may be empty) into a row of this one at y.
+    template <typename Keep>
+    void addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep);
 
-    std::map<int, Row> rows;
+    std::vector<Row> rows;
+    std::vector<Span> spans;
 };
 
 } // namespace platform

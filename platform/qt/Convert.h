@@ -11,7 +11,9 @@
 #include <QRegion>
 #include <QString>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // Our layer's types to Qt's and back.
 namespace platform::qt {
@@ -24,12 +26,31 @@ inline Point fromQPoint(QPoint point) { return {point.x(), point.y()}; }
 inline QRect toQRect(const Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 inline Rect fromQRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
+// Rows that follow each other with the same runs make one band of rectangles, as Qt keeps a region itself.
 inline QRegion toQRegion(const PixelRegion& region)
 {
+    std::vector<QRect> rects;
+    std::size_t bandStart = 0; // the first rectangle of the band being built
+    int bandTop = 0;
+    region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
+        const std::size_t runs = static_cast<std::size_t>(last - first);
+        const bool continues = rects.size() - bandStart == runs && y == bandTop + rects.back().height()
+            && std::equal(first, last, rects.begin() + static_cast<std::ptrdiff_t>(bandStart),
+                          [](const PixelRegion::Span& span, const QRect& rect) {
+                              return span.first == rect.left() && span.last == rect.left() + rect.width();
+                          });
+        if (continues) {
+            for (std::size_t k = bandStart; k < rects.size(); ++k)
+                rects[k].setHeight(rects[k].height() + 1);
+            return;
+        }
+        bandStart = rects.size();
+        bandTop = y;
+        for (const PixelRegion::Span* span = first; span != last; ++span)
+            rects.emplace_back(span->first, y, span->last - span->first, 1);
+    });
     QRegion result;
-    for (const auto& [y, row] : region.spans())
-        for (const PixelRegion::Span& span : row)
-            result += QRect(span.first, y, span.last - span.first, 1);
+    result.setRects(rects.data(), static_cast<int>(rects.size()));
     return result;
 }
 

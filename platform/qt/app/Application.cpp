@@ -41,6 +41,36 @@ Headless::Headless(int& argc, char** argv)
 
 Headless::~Headless() = default;
 
+// The options that Qt's application classes and its X11 platform take out of the command line themselves.
+std::span<const PlatformOption> PlatformOptions()
+{
+    static constexpr PlatformOption options[] = {
+        {"platform", true},
+        {"platformpluginpath", true},
+        {"platformtheme", true},
+        {"plugin", true},
+        {"qwindowgeometry", true},
+        {"geometry", true},
+        {"qwindowtitle", true},
+        {"title", true},
+        {"qwindowicon", true},
+        {"icon", true},
+        {"session", true},
+        {"reverse", false},
+        {"testability", false},
+        {"qmljsdebugger", true},
+        {"style", true},
+        {"stylesheet", true},
+        {"widgetcount", false},
+        {"display", true},
+        {"name", true},
+        {"visual", true},
+        {"nograb", false},
+        {"dograb", false},
+    };
+    return options;
+}
+
 void RunLater(int milliseconds, std::function<void()> task) { QTimer::singleShot(milliseconds, std::move(task)); }
 
 } // namespace platform
