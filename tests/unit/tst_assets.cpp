@@ -46,6 +46,8 @@ private slots:
     void generatedFilesAreReadableByAll();
     void themeIconIsTheDesignIcon_data();
     void themeIconIsTheDesignIcon();
+    void devicePictureShowsEveryFrontAndTheBack();
+    void devicePictureIsCurrent();
 };
 
 namespace {
@@ -78,15 +80,34 @@ quint32 u32(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>
 
 bool opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
-// The window's visible outline in window pixels, as the program cuts its window at start.
-bool inOutline(int x, int y)
+// The window's visible outline in window pixels, as the program cuts its window at start, the window's size and
+// the places of the buttons that lie over the face pictures.
+struct WindowFacts {
+    QRegion outline;
+    QSize size;
+    QRegion buttons;
+};
+
+const WindowFacts& windowFacts()
 {
-    static const QRegion outline = [] {
+    static const WindowFacts facts = [] {
         DeviceFixture fixture;
-        return fixture.start().window()->mask();
+        const Form1& device = fixture.start();
+        WindowFacts facts{device.window()->mask(), device.window()->size(), {}};
+        for (const auto& control : device.controls())
+            if (control->name().startsWith(QLatin1String("Button")) || control->name() == QLatin1String("ResetButton"))
+                facts.buttons += control->pixelRect();
+        return facts;
     }();
-    return outline.contains(QPoint(x, y));
+    return facts;
 }
+
+bool inOutline(int x, int y) { return windowFacts().outline.contains(QPoint(x, y)); }
+
+// The part of the window that the outline shows.
+QRect shownByOutline() { return windowFacts().outline.boundingRect() & QRect(QPoint(), windowFacts().size); }
+
+QString at(int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); }
 
 int luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
 
@@ -145,6 +166,16 @@ bool runGenerator(const QStringList& arguments)
     generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), arguments);
     return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit
         && generator.exitCode() == 0;
+}
+
+// The README's picture of the device as the generator draws it now.
+QImage drawDevicePicture()
+{
+    QTemporaryDir dir;
+    const QString png = dir.path() + "/device.png";
+    if (!dir.isValid() || !runGenerator({"--device", kProgramDir, png}))
+        return {};
+    return readImage(png);
 }
 
 // The permission bits of a file or folder, or -1 if it cannot be read.
@@ -545,7 +576,6 @@ void TestAssets::themeIconIsTheDesignIcon()
     QCOMPARE(icon.size(), QSize(size, size));
     const QImage design = readImage(kStoredDir + "/design.ico", 1);
     QCOMPARE(design.size(), QSize(32, 32));
-    auto at = [](int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); };
 
     if (size % 32 == 0) {
         const int factor = size / 32;
@@ -583,6 +613,77 @@ void TestAssets::themeIconIsTheDesignIcon()
              qPrintable(QStringLiteral("columns %1 to %2").arg(left).arg(right)));
     QVERIFY2(added.size() <= 1, qPrintable(QStringLiteral("%1 colours of its own").arg(added.size())));
     QVERIFY2(used.size() >= 5, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
+}
+
+// The README's picture: seven windows side by side, the front of each colour scheme in the table's order and
+// the back of the first, each the part of the window that its outline shows, clear outside the outline; every
+// pixel doubled.
+void TestAssets::devicePictureShowsEveryFrontAndTheBack()
+{
+    const QImage doubled = drawDevicePicture();
+    QVERIFY(!doubled.isNull());
+    QVERIFY(doubled.width() % 2 == 0 && doubled.height() % 2 == 0);
+    QImage picture(doubled.size() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x) {
+            QVERIFY2(doubled.pixel(x, y) == doubled.pixel(x & ~1, y & ~1), qPrintable("not doubled" + at(x, y)));
+            picture.setPixel(x / 2, y / 2, doubled.pixel(x, y));
+        }
+
+    const QRect shown = shownByOutline();
+    QCOMPARE(picture.height(), shown.height());
+    const int gap = (picture.width() - 7 * shown.width()) / 6;
+    QVERIFY2(gap > 0 && 7 * shown.width() + 6 * gap == picture.width(),
+             qPrintable(QStringLiteral("%1 pixels wide").arg(picture.width())));
+    const auto cell = [&](int index) {
+        return picture.copy(index * (shown.width() + gap), 0, shown.width(), shown.height());
+    };
+    for (int index = 0; index < 6; ++index)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < gap; ++x)
+                QCOMPARE(qAlpha(picture.pixel((index + 1) * shown.width() + index * gap + x, y)), 0);
+
+    // Each window shows its face picture wherever the outline shows that picture and no button lies over it: the
+    // front one row down from the window's top, the back two rows down.
+    const auto showsFace = [&](const QImage& window, const QString& face, int faceTop) {
+        const QImage facePicture = readImage(assetFile(face));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint inWindow = shown.topLeft() + QPoint(x, y);
+                const QRgb pixel = window.pixel(x, y);
+                if (!inOutline(inWindow.x(), inWindow.y())) {
+                    if (qAlpha(pixel) != 0)
+                        return "opaque outside the outline" + at(x, y);
+                    continue;
+                }
+                if (qAlpha(pixel) != 255)
+                    return "clear inside the outline" + at(x, y);
+                const QPoint inFace = inWindow - QPoint(0, faceTop);
+                if (facePicture.rect().contains(inFace) && opaque(facePicture, inFace.x(), inFace.y())
+                    && !windowFacts().buttons.contains(inWindow) && facePicture.pixel(inFace) != pixel)
+                    return face + " differs" + at(x, y);
+            }
+        return QString();
+    };
+    for (int index = 0; index < 6; ++index) {
+        const QString fault = showsFace(cell(index), AssetFiles::front(ColorSchemes[index].front), 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("front %1: ").arg(index) + fault));
+    }
+    const QString fault = showsFace(cell(6), AssetFiles::back(ColorSchemes[0].back), 2);
+    QVERIFY2(fault.isEmpty(), qPrintable("back: " + fault));
+}
+
+// The picture committed for the README is the one the generator draws now, pixel for pixel.
+void TestAssets::devicePictureIsCurrent()
+{
+    const QImage drawn = drawDevicePicture();
+    QVERIFY(!drawn.isNull());
+    const QImage committed = readImage(QStringLiteral(ZORPLET_DEVICE_PICTURE));
+    const QString refresh =
+        QStringLiteral(ZORPLET_DEVICE_PICTURE " is not what the generator draws now; draw it "
+                                              "again with `" ZORPLET_REFRESH_DEVICE_PICTURE "` and commit it");
+    QVERIFY2(committed.size() == drawn.size(), qPrintable(refresh));
+    QVERIFY2(committed == drawn, qPrintable(refresh));
 }
 
 QTEST_MAIN(TestAssets)
