@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # desktop_screenshot.sh FILE WIDTHxHEIGHT: takes the software catalogue's screenshot into FILE, a PNG picture: the
-# device on a plain desktop of that size at 200% scale, as on a high-density monitor, with openbox and the program's own fonts
-# and menus, moved so that the device and its popup menu, opened by a right press near the face's right edge, lie
-# together in the middle of the screen. The character's frame is whichever the heartbeat shows at that moment.
+# device on a plain desktop of that size at 200% scale, as on a high-density monitor, under openbox with the
+# program's own fonts and menus, moved so that the device and its popup menu, opened by a right press near the
+# face's right edge, lie together in the middle of the screen. The character's frame is whichever the heartbeat
+# shows at that moment.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 
-(($# == 2)) && [[ $2 =~ ^[0-9]+x[0-9]+$ ]] || zs_fail "usage: desktop_screenshot.sh FILE WIDTHxHEIGHT"
+if (($# != 2)) || [[ ! $2 =~ ^[0-9]+x[0-9]+$ ]]; then
+    zs_fail "usage: desktop_screenshot.sh FILE WIDTHxHEIGHT"
+fi
 out=$1 screen=$2
 scale=2
 # Where the right press falls on the face, in the device's own pixels: beside the egg's widest rows, so that the
@@ -27,20 +30,15 @@ zs_start_program env -u XDG_CURRENT_DESKTOP -u QT_QPA_PLATFORMTHEME -u QT_STYLE_
 zs_wait_for 10 device_shown || zs_fail "the device did not show"
 DEVICE=$(device_window)
 
-menu_window() {
-    local window
-    for window in $(zs_program_windows); do
-        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && echo "$window" && return 0
-    done
-    return 1
-}
-
 open_menu() {
-    local x y
+    local x y px py
     read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
-    xdotool mousemove --sync $((x + press_x * scale)) $((y + press_y * scale)) click 3
+    px=$((x + press_x * scale)) py=$((y + press_y * scale))
+    # "mousemove --sync" waits for the pointer to move, which it never does when it is already there.
+    [[ $(xdotool getmouselocation) == "x:$px y:$py "* ]] || xdotool mousemove --sync "$px" "$py"
+    xdotool click 3
     zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
-    MENU=$(menu_window)
+    MENU=$(face_menu_window)
 }
 
 # The menu's size, from a first opening.

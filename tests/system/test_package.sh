@@ -78,9 +78,11 @@ screenshots=$(sed -n '/<screenshots>/,/<\/screenshots>/p' "$metainfo" | tr -d '\
 desktop=$(head -n 1 <<< "$screenshots")
 read -r width height <<< "$(identify -format '%w %h' "$ZORPLET_DESKTOP_SCREENSHOT")"
 image="<image type=\"source\" width=\"$width\" height=\"$height\">https://[^<]*/${ZORPLET_DESKTOP_SCREENSHOT##*/}</image>"
-[[ $desktop == *'<screenshot type="default">'* ]] && grep -q "$image" <<< "$desktop" &&
-    grep -q '<caption>[^<]*desktop[^<]*</caption>' <<< "$desktop" ||
-    zs_fail "the metainfo's first screenshot is not the device on a desktop, ${width}x$height: $desktop"
+[[ $desktop == *'<screenshot type="default">'* ]] || zs_fail "the metainfo's first screenshot is not the default: $desktop"
+grep -q "$image" <<< "$desktop" ||
+    zs_fail "the metainfo's first screenshot is not ${ZORPLET_DESKTOP_SCREENSHOT##*/} of ${width}x$height: $desktop"
+grep -q '<caption>[^<]*desktop[^<]*</caption>' <<< "$desktop" ||
+    zs_fail "the metainfo's first screenshot has no caption of the desktop: $desktop"
 [[ $(grep -c 'type="default"' <<< "$screenshots") == 1 ]] || zs_fail "the metainfo has more than one default screenshot"
 [[ $(sed -n 2p <<< "$screenshots") == *"<caption>The asset sheet"*asset-sheet.png"</image>"* ]] ||
     zs_fail "the metainfo's second screenshot is not the asset sheet: $(sed -n 2p <<< "$screenshots")"

@@ -6,7 +6,9 @@
 # beneath_start                    Starts xev as a window at 400,250 of 300x100 beneath the device's top rows, which
 #                                  logs the presses it gets; returns once it shows. BX, BY are its place.
 # press_reaches_beneath X Y BUTTON Presses at X,Y on the screen; succeeds if the window beneath got it there.
-# face_menu_open                   Succeeds while a window of the program other than $DEVICE is viewable.
+# face_menu_window                 Prints a viewable window of the program other than $DEVICE, its menu; fails while
+#                                  there is none.
+# face_menu_open                   Succeeds while there is one.
 # above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
 # choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
 #                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
@@ -29,13 +31,15 @@ press_reaches_beneath() {
         tail -n 2 "$ZS_DIR/beneath.out" | grep -q "root:($1,$2)"
 }
 
-face_menu_open() {
+face_menu_window() {
     local window
     for window in $(zs_program_windows); do
-        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
+        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && echo "$window" && return 0
     done
     return 1
 }
+
+face_menu_open() { face_menu_window > /dev/null; }
 
 above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 not_above() { ! above; }
