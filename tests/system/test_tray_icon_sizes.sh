@@ -69,8 +69,9 @@ zs_log "XEmbed tray at 22 px: $seen"
 zs_start_sni_panel 24
 xembed_tray_empty() { [[ -z $(zs_tray_icons) ]]; }
 zs_wait_for 5 xembed_tray_empty || zs_fail "the icon stayed in the XEmbed tray"
-PANEL=$(xdotool search --onlyvisible --pid "${ZS_PID[panel]}" | head -n 1)
-[[ -n $PANEL ]] || zs_fail "the panel shows no window"
+panel_window() { xdotool search --onlyvisible --pid "${ZS_PID[panel]}" 2> /dev/null | head -n 1 | grep .; }
+zs_wait_for 5 panel_window > /dev/null || zs_fail "the panel shows no window"
+PANEL=$(panel_window)
 icon_drawn() {
     zs_screenshot "$ZS_DIR/panel.png" "$PANEL"
     [[ $(convert "$ZS_DIR/panel.png" -format %k info:) -gt 1 ]]
