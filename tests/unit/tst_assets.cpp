@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceFixture.h"
 #include "GifFacts.h"
+#include "PictureImages.h"
 
 #include <QColor>
 #include <QCryptographicHash>
@@ -77,24 +78,10 @@ QImage readImage(const QString& path, int index = 0)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Every image of a picture file, in the file's order.
-QList<QImage> readImages(const QString& path)
-{
-    QList<QImage> images;
-    QImageReader reader(path);
-    do {
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        images << image.convertToFormat(QImage::Format_ARGB32);
-    } while (reader.jumpToNextImage());
-    return images;
-}
-
 // The first image of that size in a picture file, or a null image.
 QImage readImageOfSize(const QString& path, QSize size)
 {
-    for (const QImage& image : readImages(path))
+    for (const QImage& image : imagesOf(path))
         if (image.size() == size)
             return image;
     return {};
@@ -253,7 +240,7 @@ void TestAssets::pictureDecodesAtDesignSize()
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     // An icon file may hold other sizes beside it.
     QList<QSize> sizes;
-    for (const QImage& each : readImages(path))
+    for (const QImage& each : imagesOf(path))
         sizes << each.size();
     QVERIFY2(
         sizes.contains(size),
@@ -415,7 +402,7 @@ void TestAssets::iconFileHoldsThePanelSizes()
         QCOMPARE(int(u32(bytes, dib + 8)), 2 * listed.last());
         QCOMPARE(int(u16(bytes, dib + 14)), 8);
     }
-    for (const QImage& image : readImages(path)) {
+    for (const QImage& image : imagesOf(path)) {
         QCOMPARE(image.width(), image.height());
         decoded << image.width();
     }
@@ -443,11 +430,7 @@ void TestAssets::iconFrameIsDrawnAtEachSize()
     QVERIFY(!icon.isNull());
     const QImage design = readImageOfSize(assetFile(AssetFiles::iconFrame[frame]), QSize(32, 32));
     QVERIFY(!design.isNull());
-    QSet<QRgb> palette;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (opaque(design, x, y))
-                palette.insert(design.pixel(x, y));
+    const QSet<QRgb> palette = opaqueColours(design);
     // The outline is the colour the egg's top row starts with.
     QRgb outline = 0;
     for (int y = 0; y < 32 && !outline; ++y)
@@ -699,11 +682,7 @@ void TestAssets::themeIconIsTheDesignIcon()
             }
         return;
     }
-    QSet<QRgb> designColours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (opaque(design, x, y))
-                designColours.insert(design.pixel(x, y));
+    const QSet<QRgb> designColours = opaqueColours(design);
     QSet<QRgb> used, added;
     int top = size, bottom = -1, left = size, right = -1;
     for (int y = 0; y < size; ++y)

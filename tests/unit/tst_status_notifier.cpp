@@ -3,6 +3,8 @@
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
 // tooltip, pictures (every size of an icon file, in its own pixels) and menu over the bus, and its activations come
 // back as Qt's activation reasons.
+#include "PictureImages.h"
+
 #include "platform/DBusMenu.h"
 #include "platform/Picture.h"
 #include "platform/StatusNotifierItem.h"
@@ -12,7 +14,6 @@
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QtEndian>
@@ -82,20 +83,6 @@ QImage imageOf(const platform::SniPixmap& pixmap)
         for (int x = 0; x < pixmap.width; ++x, pixel += 4)
             image.setPixel(x, y, qFromBigEndian<quint32>(pixel));
     return image;
-}
-
-// The same pixels, where clear ones may differ in their colour.
-bool samePixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb one = a.pixel(x, y), other = b.pixel(x, y);
-            if (one != other && (qAlpha(one) != 0 || qAlpha(other) != 0))
-                return false;
-        }
-    return true;
 }
 
 } // namespace
@@ -217,11 +204,7 @@ void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
     item.setIcon(platform::LoadPicture(path).icon());
     QTRY_COMPARE(watcher.registered.size(), 1);
 
-    QList<QImage> images;
-    QImageReader reader(path);
-    do
-        images << reader.read().convertToFormat(QImage::Format_ARGB32);
-    while (reader.jumpToNextImage());
+    const QList<QImage> images = imagesOf(path);
     QCOMPARE(images.size(), 5);
     const auto pixmaps =
         qdbus_cast<platform::SniPixmaps>(itemProperty(itemService(watcher.registered), QStringLiteral("IconPixmap")));

@@ -3,12 +3,12 @@
 // files in the tray's icon, and a home-made file of one picture; the decoding of the tray's callbacks and its guard;
 // the Show/Hide, Sound and Close items; the menu tree; and a desktop without a notification area.
 #include "DeviceFixture.h"
+#include "PictureImages.h"
 
 #include "platform/PopupMenu.h"
 #include "platform/ShellNotify.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -120,31 +120,6 @@ struct ChooserScope {
     }
     ~ChooserScope() { platform::setPopupChooserForTesting({}); }
 };
-
-// Every image of a picture file, in the file's order.
-QList<QImage> imagesOf(const QString& path)
-{
-    QList<QImage> images;
-    QImageReader reader(path);
-    do
-        images << reader.read().convertToFormat(QImage::Format_ARGB32);
-    while (reader.jumpToNextImage());
-    return images;
-}
-
-// The same pixels, where clear ones may differ in their colour.
-bool samePixels(const QImage& a, const QImage& b)
-{
-    const QImage one = a.convertToFormat(QImage::Format_ARGB32), other = b.convertToFormat(QImage::Format_ARGB32);
-    if (one.size() != other.size())
-        return false;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x)
-            if (one.pixel(x, y) != other.pixel(x, y)
-                && (qAlpha(one.pixel(x, y)) != 0 || qAlpha(other.pixel(x, y)) != 0))
-                return false;
-    return true;
-}
 
 } // namespace
 
