@@ -46,8 +46,17 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
             x += picture.width() + 6;
         }
     }
-    for (const QString& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
-                                 AssetFiles::characterFrame[1]}) {
+    // The icon frames at every size they hold, side by side.
+    for (const QString& frame : AssetFiles::iconFrame) {
+        QImageReader reader(QString::fromStdString(assetFile(dir, frame).string()));
+        do {
+            const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+            raster::drawOver(sheet, picture, QPoint(x, row));
+            x += picture.width() + 2;
+        } while (reader.jumpToNextImage());
+        x += 4;
+    }
+    for (const QString& frame : {AssetFiles::characterFrame[0], AssetFiles::characterFrame[1]}) {
         raster::drawOver(sheet, load(dir, frame), QPoint(x, row));
         x += 36;
     }

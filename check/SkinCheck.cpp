@@ -18,7 +18,7 @@ QStringList pictureProblems(const SkinFile& file, const QString& path)
     const platform::PictureFile picture = platform::readPictureFile(path);
     if (!picture.error.isEmpty())
         return {picture.error};
-    return PictureProblems(file, picture.images.constFirst());
+    return PictureProblems(file, picture.picture());
 }
 
 QStringList cueProblems(const QString& path)

@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -139,6 +141,19 @@ QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
     return {};
 }
 
+// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
+// nearest to theirs.
+qsizetype largeIconIndex(const QList<QImage>& images)
+{
+    constexpr QSize LargeIcon(32, 32);
+    auto distance = [&](const QImage& image) {
+        return std::abs(image.width() - LargeIcon.width()) + std::abs(image.height() - LargeIcon.height());
+    };
+    const auto nearest = std::min_element(images.begin(), images.end(),
+                                          [&](const QImage& a, const QImage& b) { return distance(a) < distance(b); });
+    return nearest - images.begin();
+}
+
 } // namespace
 
 const QImage& Picture::image() const
@@ -178,11 +193,12 @@ PictureFile readPictureFile(const QString& path)
     } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
         file.isIcon = true;
         file.error = decodeIcon(bytes, file.images);
+        file.pictureIndex = largeIconIndex(file.images);
     } else {
         file.error = QStringLiteral("The file is not a GIF or ICO picture");
     }
     // A decoder that gives no picture has failed, whatever it said.
-    if (file.error.isEmpty() && (file.images.isEmpty() || file.images.constFirst().isNull()))
+    if (file.error.isEmpty() && (file.images.isEmpty() || file.picture().isNull()))
         file.error = QStringLiteral("The picture could not be decoded");
     return file;
 }
@@ -196,7 +212,7 @@ Picture LoadPicture(const QString& path)
         Fatal(QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, file.error));
 
     auto data = std::make_shared<Picture::Data>();
-    data->image = file.images.constFirst().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    data->image = file.picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (file.isIcon)
         for (const QImage& image : file.images)
             data->icon.addPixmap(QPixmap::fromImage(image));

@@ -38,12 +38,16 @@ private:
     std::shared_ptr<const Data> data;
 };
 
-// What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it
-// (one for a GIF; the first is the picture), or why it cannot be loaded, in the words of LoadPicture's message.
+// What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it, in
+// the file's order (one for a GIF), and which of them is the picture; or why it cannot be loaded, in the words of
+// LoadPicture's message.
 struct PictureFile {
     QList<QImage> images;
+    qsizetype pictureIndex = 0;
     bool isIcon = false;
     QString error;
+
+    const QImage& picture() const { return images.at(pictureIndex); }
 };
 PictureFile readPictureFile(const QString& path);
 
@@ -54,7 +58,8 @@ QString readFile(const QString& path, QByteArray& bytes);
 // it is a regular file that holds something.
 QString unreadableFile(const QString& path);
 
-// Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
+// Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO). The picture of an
+// icon file is its image of the large icon size, 32 x 32, or the one nearest that size; its icon holds every image.
 // A file that cannot be read or decoded ends the program with a message naming it.
 Picture LoadPicture(const QString& path);
 

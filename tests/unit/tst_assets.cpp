@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceFixture.h"
 #include "GifFacts.h"
+#include "PictureImages.h"
 
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +37,10 @@ private slots:
     void lcdPicturesUseTheScreenGrey();
     void eggPulsates_data();
     void eggPulsates();
+    void iconFileHoldsThePanelSizes_data();
+    void iconFileHoldsThePanelSizes();
+    void iconFrameIsDrawnAtEachSize_data();
+    void iconFrameIsDrawnAtEachSize();
     void soundIsShortLoudMonoPcm_data();
     void soundIsShortLoudMonoPcm();
     void soundsAreDistinct();
@@ -73,6 +79,18 @@ QImage readImage(const QString& path, int index = 0)
         reader.jumpToImage(index);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
+
+// The first image of that size in a picture file, or a null image.
+QImage readImageOfSize(const QString& path, QSize size)
+{
+    for (const QImage& image : imagesOf(path))
+        if (image.size() == size)
+            return image;
+    return {};
+}
+
+// The sizes that panels and the window draw the tray and window icon at.
+const QList<int> kIconSizes{16, 22, 24, 32, 48};
 
 quint16 u16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 
@@ -251,7 +269,14 @@ void TestAssets::pictureDecodesAtDesignSize()
     QImageReader reader(path);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), size);
+    // An icon file may hold other sizes beside it.
+    QList<QSize> sizes;
+    for (const QImage& each : imagesOf(path))
+        sizes << each.size();
+    QVERIFY2(
+        sizes.contains(size),
+        qPrintable(
+            QStringLiteral("%1 images, the first %2 x %3").arg(sizes.size()).arg(image.width()).arg(image.height())));
 }
 
 void TestAssets::frontShowsTheScreenAndCoversTheShell_data()
@@ -372,11 +397,112 @@ void TestAssets::eggPulsates()
                     box |= QRect(x, y, 1, 1);
         return box;
     };
-    const QRect small = eggArea(readImage(frame0));
-    const QRect big = eggArea(readImage(frame1));
+    // The icons at the size the window shows them.
+    auto picture = [](const QString& path) {
+        return path.endsWith(".ico") ? readImageOfSize(path, QSize(32, 32)) : readImage(path);
+    };
+    const QRect small = eggArea(picture(frame0));
+    const QRect big = eggArea(picture(frame1));
     QVERIFY(!small.isEmpty());
     QVERIFY2(big.width() >= small.width() + 3 && big.height() >= small.height() + 3, "frame 1 is not visibly bigger");
-    QCOMPARE(qAlpha(readImage(frame0).pixel(0, 0)) == 0, frame0.endsWith(".ico"));
+    QCOMPARE(qAlpha(picture(frame0).pixel(0, 0)) == 0, frame0.endsWith(".ico"));
+}
+
+void TestAssets::iconFileHoldsThePanelSizes_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& frame : AssetFiles::iconFrame)
+        QTest::newRow(qPrintable(assetRelative(frame))) << assetFile(frame);
+}
+
+// One 256-colour image for each size, smallest first, in the directory and in what Qt decodes.
+void TestAssets::iconFileHoldsThePanelSizes()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.size() > 6 + 16 * kIconSizes.size());
+    QCOMPARE(u16(bytes, 2), quint16(1));
+    QCOMPARE(int(u16(bytes, 4)), int(kIconSizes.size()));
+    QList<int> listed, decoded;
+    for (int entry = 0; entry < kIconSizes.size(); ++entry) {
+        const int at = 6 + 16 * entry;
+        QCOMPARE(quint8(bytes[at]), quint8(bytes[at + 1]));
+        listed << quint8(bytes[at]);
+        const int dib = int(u32(bytes, at + 12));
+        QCOMPARE(int(u32(bytes, dib + 4)), listed.last());
+        QCOMPARE(int(u32(bytes, dib + 8)), 2 * listed.last());
+        QCOMPARE(int(u16(bytes, dib + 14)), 8);
+    }
+    for (const QImage& image : imagesOf(path)) {
+        QCOMPARE(image.width(), image.height());
+        decoded << image.width();
+    }
+    QCOMPARE(listed, kIconSizes);
+    QCOMPARE(decoded, kIconSizes);
+}
+
+void TestAssets::iconFrameIsDrawnAtEachSize_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("size");
+    for (int frame : {0, 1})
+        for (int size : kIconSizes)
+            QTest::addRow("frame %d at %d px", frame, size) << frame << size;
+}
+
+// Each size is pixel art of its own, not the 32 px picture scaled: every pixel clear or opaque, only the colours
+// of the 32 px picture (none blended), the egg closed by the outline's colour all round, standing in the middle
+// near the bottom, and the swollen egg of frame 1 visibly bigger than frame 0's at the same size.
+void TestAssets::iconFrameIsDrawnAtEachSize()
+{
+    QFETCH(int, frame);
+    QFETCH(int, size);
+    const QImage icon = readImageOfSize(assetFile(AssetFiles::iconFrame[frame]), QSize(size, size));
+    QVERIFY(!icon.isNull());
+    const QImage design = readImageOfSize(assetFile(AssetFiles::iconFrame[frame]), QSize(32, 32));
+    QVERIFY(!design.isNull());
+    const QSet<QRgb> palette = opaqueColours(design);
+    // The outline is the colour the egg's top row starts with.
+    QRgb outline = 0;
+    for (int y = 0; y < 32 && !outline; ++y)
+        for (int x = 0; x < 32 && !outline; ++x)
+            if (opaque(design, x, y))
+                outline = design.pixel(x, y);
+
+    auto at = [](int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); };
+    auto shown = [&](int x, int y) { return icon.rect().contains(x, y) && opaque(icon, x, y); };
+    QSet<QRgb> used;
+    QRect egg;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            QVERIFY2(qAlpha(pixel) == 255, qPrintable("half clear" + at(x, y)));
+            QVERIFY2(palette.contains(pixel),
+                     qPrintable(QColor(pixel).name() + " is not the 32 px picture's" + at(x, y)));
+            const bool edge = !shown(x - 1, y) || !shown(x + 1, y) || !shown(x, y - 1) || !shown(x, y + 1);
+            QVERIFY2(!edge || pixel == outline, qPrintable("the outline is open" + at(x, y)));
+            used.insert(pixel);
+            egg |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(used.size() >= 6, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
+    QVERIFY2(std::abs(egg.left() + egg.right() - (size - 1)) <= 1,
+             qPrintable(QStringLiteral("columns %1 to %2").arg(egg.left()).arg(egg.right())));
+    QVERIFY2(egg.bottom() >= size - 1 - size / 8,
+             qPrintable(QStringLiteral("the egg ends at row %1").arg(egg.bottom())));
+    if (frame == 1) {
+        QVERIFY2(egg.height() >= size - size / 8,
+                 qPrintable(QStringLiteral("the egg is %1 rows high").arg(egg.height())));
+        const QImage small = readImageOfSize(assetFile(AssetFiles::iconFrame[0]), QSize(size, size));
+        QRect smallEgg;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (opaque(small, x, y))
+                    smallEgg |= QRect(x, y, 1, 1);
+        QVERIFY2(egg.width() >= smallEgg.width() + 2 && egg.height() >= smallEgg.height() + 3,
+                 "frame 1 is not visibly bigger");
+    }
 }
 
 void TestAssets::soundIsShortLoudMonoPcm_data()
@@ -586,11 +712,7 @@ void TestAssets::themeIconIsTheDesignIcon()
             }
         return;
     }
-    QSet<QRgb> designColours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (opaque(design, x, y))
-                designColours.insert(design.pixel(x, y));
+    const QSet<QRgb> designColours = opaqueColours(design);
     QSet<QRgb> used, added;
     int top = size, bottom = -1, left = size, right = -1;
     for (int y = 0; y < size; ++y)

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
-// tooltip, pictures and menu over the bus, and its activations come back as Qt's activation reasons.
+// tooltip, pictures (every size of an icon file, in its own pixels) and menu over the bus, and its activations come
+// back as Qt's activation reasons.
+#include "PictureImages.h"
+
 #include "platform/DBusMenu.h"
+#include "platform/Picture.h"
 #include "platform/StatusNotifierItem.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +72,19 @@ QVariant itemProperty(const QString& service, const QString& name)
     return callItem(call).arguments().value(0).value<QDBusVariant>().variant();
 }
 
+// A picture as the item sends it: ARGB pixels, the most significant byte first.
+QImage imageOf(const platform::SniPixmap& pixmap)
+{
+    QImage image(pixmap.width, pixmap.height, QImage::Format_ARGB32);
+    if (pixmap.argb.size() != qsizetype(pixmap.width) * pixmap.height * 4)
+        return {};
+    const auto* pixel = reinterpret_cast<const uchar*>(pixmap.argb.constData());
+    for (int y = 0; y < pixmap.height; ++y)
+        for (int x = 0; x < pixmap.width; ++x, pixel += 4)
+            image.setPixel(x, y, qFromBigEndian<quint32>(pixel));
+    return image;
+}
+
 } // namespace
 
 class StatusNotifierTest : public QObject {
@@ -76,6 +95,7 @@ private slots:
     void registersWhenAWatcherAppears();
     void registersAtOnceWithAWatcherThere();
     void trayReadsTipPicturesAndMenu();
+    void trayReadsEverySizeOfAnIconFile();
     void activations_data();
     void activations();
 };
@@ -168,6 +188,34 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     const auto layout = qdbus_cast<platform::DBusMenuLayout>(reply.arguments().value(1));
     QCOMPARE(layout.children.size(), 1);
     QCOMPARE(layout.children[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("_Show"));
+    watcher.vanish();
+}
+
+// The program's icon file, read as the device reads it: the tray gets each of its images, at its own size. The test
+// runs again on a screen scaled by QT_SCALE_FACTOR, where Qt would hand out pictures scaled to the screen.
+void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(qApp->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
+    Watcher watcher;
+    watcher.appear();
+    const QString path = QStringLiteral(ZORPLET_PROGRAM_DIR "/icons/char0001.ico");
+    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [] { return nullptr; }, {});
+    item.setIcon(platform::LoadPicture(path).icon());
+    QTRY_COMPARE(watcher.registered.size(), 1);
+
+    const QList<QImage> images = imagesOf(path);
+    QCOMPARE(images.size(), 5);
+    const auto pixmaps =
+        qdbus_cast<platform::SniPixmaps>(itemProperty(itemService(watcher.registered), QStringLiteral("IconPixmap")));
+    QCOMPARE(pixmaps.size(), images.size());
+    for (int index = 0; index < images.size(); ++index)
+        QVERIFY2(samePixels(imageOf(pixmaps[index]), images[index]),
+                 qPrintable(QStringLiteral("picture %1 is %2 x %3, not the file's %4 x %4")
+                                .arg(index)
+                                .arg(pixmaps[index].width)
+                                .arg(pixmaps[index].height)
+                                .arg(images[index].width())));
     watcher.vanish();
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The tray icon and its menu: the record handed to the tray at add, tick and delete; the
-// decoding of the tray's callbacks and its guard; the Show/Hide, Sound and Close items; the
-// menu tree; and a desktop without a notification area.
+// The tray icon and its menu: the record handed to the tray at add, tick and delete; every size of the icon
+// files in the tray's icon, and a home-made file of one picture; the decoding of the tray's callbacks and its guard;
+// the Show/Hide, Sound and Close items; the menu tree; and a desktop without a notification area.
 #include "DeviceFixture.h"
+#include "PictureImages.h"
 
 #include "platform/PopupMenu.h"
 #include "platform/ShellNotify.h"
 
 #include <QCoreApplication>
+#include <QImageWriter>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -127,6 +129,8 @@ class TrayTest : public QObject {
 private slots:
     void addIsTheLastStepOfTheLoadAndCarriesTheRecord();
     void eachTickRestatesTheRecordWithTheFramesIcon();
+    void trayIconHoldsEveryImageOfTheFrame_data();
+    void trayIconHoldsEveryImageOfTheFrame();
     void callbackDecoding_data();
     void callbackDecoding();
     void doubleClickPlaysTheRestoreCueWithTheSwitch_data();
@@ -179,6 +183,53 @@ void TrayTest::eachTickRestatesTheRecordWithTheFramesIcon()
         QVERIFY(tick.indexOf(QStringLiteral("Icon $/icons/char000%1.ico").arg(frame)) < tick.indexOf(modify));
         QCOMPARE(icon->icon().pixmap(16, 16).toImage(),
                  device.TempIcon(frame).picture().icon().pixmap(16, 16).toImage());
+    }
+}
+
+void TrayTest::trayIconHoldsEveryImageOfTheFrame_data()
+{
+    QTest::addColumn<bool>("homeMade");
+    QTest::newRow("the generated files") << false;
+    QTest::newRow("home-made files of one 32 x 32 picture") << true;
+}
+
+// The tray gets every size an icon file holds, each as the file has it, so that it draws the one it asks for; the
+// frame's picture, which the window's icon control shows, is its 32 x 32 one.
+void TrayTest::trayIconHoldsEveryImageOfTheFrame()
+{
+    QFETCH(bool, homeMade);
+    DeviceFixture fixture;
+    QList<QImage> files[2];
+    for (int frame : {0, 1}) {
+        const QString path = fixture.path(QStringLiteral("icons/char000%1.ico").arg(frame));
+        if (homeMade) {
+            // Another program's icon: Qt writes one picture of 32 bits.
+            QImage picture = imagesOf(path).at(3);
+            QCOMPARE(picture.size(), QSize(32, 32));
+            picture.setPixel(0, 0, qRgb(frame * 200, 0, 255));
+            QImageWriter writer(path, "ico");
+            QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
+        }
+        files[frame] = imagesOf(path);
+        QCOMPARE(files[frame].size(), homeMade ? 1 : 5);
+    }
+    Form1& device = fixture.start();
+    QSystemTrayIcon* icon = trayIconOf(device);
+    QVERIFY(icon);
+    for (int frame : {0, 1, 0}) {
+        if (frame != device.state.AnimFrame)
+            device.Timer1_Timer();
+        const QImage& picture = device.TempIcon(frame).picture().image();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QList<QSize> sizes;
+        for (const QImage& image : files[frame]) {
+            sizes << image.size();
+            if (image.size() == picture.size())
+                QVERIFY(samePixels(picture, image));
+            QVERIFY2(samePixels(icon->icon().pixmap(image.size(), 1.0).toImage(), image),
+                     qPrintable(QStringLiteral("frame %1 at %2 px").arg(frame).arg(image.width())));
+        }
+        QCOMPARE(icon->icon().availableSizes(), sizes);
     }
 }
 
