@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "preview.h"
 
+#include "asset_set.h"
 #include "file_modes.h"
 #include "layout.h"
 #include "raster.h"
