@@ -28,6 +28,17 @@ constexpr uint32_t LeftButton = 0x110; // BTN_LEFT
 struct Globals {
     wl_seat* seat = nullptr;
     zwlr_virtual_pointer_manager_v1* manager = nullptr;
+
+    Globals() = default;
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
+    ~Globals()
+    {
+        if (manager)
+            zwlr_virtual_pointer_manager_v1_destroy(manager);
+        if (seat)
+            wl_seat_destroy(seat);
+    }
 };
 
 void announced(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
@@ -64,6 +75,53 @@ bool number(const char* text, long& value)
     return end != text && *end == '\0' && value >= 0;
 }
 
+// Runs the steps over a layout of WIDTH x HEIGHT pixels; the status to exit with.
+int drive(wl_display* display, long width, long height, int count, char** steps)
+{
+    Globals globals;
+    wl_registry* const registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &globals);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    if (!globals.manager) {
+        std::fprintf(stderr, "zs_virtual_pointer: the compositor offers no virtual pointers\n");
+        return 1;
+    }
+    zwlr_virtual_pointer_v1* const pointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
+    int status = 0;
+    for (int i = 0; i < count && status == 0; ++i) {
+        const std::string step = steps[i];
+        long x = 0;
+        long y = 0;
+        if (step == "to" && i + 2 < count && number(steps[i + 1], x) && number(steps[i + 2], y)) {
+            zwlr_virtual_pointer_v1_motion_absolute(pointer, milliseconds(), static_cast<uint32_t>(x),
+                                                    static_cast<uint32_t>(y), static_cast<uint32_t>(width),
+                                                    static_cast<uint32_t>(height));
+            i += 2;
+        } else if (step == "down" || step == "up") {
+            zwlr_virtual_pointer_v1_button(pointer, milliseconds(), LeftButton,
+                                           step == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
+                                                          : WL_POINTER_BUTTON_STATE_RELEASED);
+        } else if (step == "pause" && i + 1 < count && number(steps[i + 1], x)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(x));
+            ++i;
+            continue;
+        } else {
+            status = usage();
+            break;
+        }
+        zwlr_virtual_pointer_v1_frame(pointer);
+        if (wl_display_roundtrip(display) < 0) {
+            std::fprintf(stderr, "zs_virtual_pointer: the compositor closed the connection\n");
+            status = 1;
+        }
+    }
+    zwlr_virtual_pointer_v1_destroy(pointer);
+    wl_display_roundtrip(display);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,45 +135,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zs_virtual_pointer: cannot reach the Wayland display\n");
         return 1;
     }
-    Globals globals;
-    wl_registry* const registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &globals);
-    wl_display_roundtrip(display);
-    if (!globals.manager) {
-        std::fprintf(stderr, "zs_virtual_pointer: the compositor offers no virtual pointers\n");
-        return 1;
-    }
-    zwlr_virtual_pointer_v1* const pointer =
-        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
-
-    for (int i = 3; i < argc; ++i) {
-        const std::string step = argv[i];
-        long x = 0;
-        long y = 0;
-        if (step == "to" && i + 2 < argc && number(argv[i + 1], x) && number(argv[i + 2], y)) {
-            zwlr_virtual_pointer_v1_motion_absolute(pointer, milliseconds(), static_cast<uint32_t>(x),
-                                                    static_cast<uint32_t>(y), static_cast<uint32_t>(width),
-                                                    static_cast<uint32_t>(height));
-            i += 2;
-        } else if (step == "down" || step == "up") {
-            zwlr_virtual_pointer_v1_button(pointer, milliseconds(), LeftButton,
-                                           step == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                          : WL_POINTER_BUTTON_STATE_RELEASED);
-        } else if (step == "pause" && i + 1 < argc && number(argv[i + 1], x)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(x));
-            ++i;
-            continue;
-        } else {
-            return usage();
-        }
-        zwlr_virtual_pointer_v1_frame(pointer);
-        if (wl_display_roundtrip(display) < 0) {
-            std::fprintf(stderr, "zs_virtual_pointer: the compositor closed the connection\n");
-            return 1;
-        }
-    }
-    zwlr_virtual_pointer_v1_destroy(pointer);
-    wl_display_roundtrip(display);
+    const int status = drive(display, width, height, argc - 3, argv + 3);
     wl_display_disconnect(display);
-    return 0;
+    return status;
 }
