@@ -6,6 +6,7 @@
 #include "platform/InputCodes.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
+#include "platform/VBTypes.h"
 #include "platform/X11Display.h"
 
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ Form::Form(const QString& caption, float widthTwips, float heightTwips, QColor b
     , backColor(backColor)
     , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
            [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
+    , moves(*native)
 {
     native->setWindowTitle(caption);
     native->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
@@ -142,8 +144,10 @@ void Form::setTop(float twips)
 void Form::move(float left, float top)
 {
     Journal::write([&] { return QStringLiteral("Move %1 %2").arg(left).arg(top); });
-    native->move(ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
+    moves.ask(ScreenOrigin() + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
+
+void Form::beginMove() { moves.pressBegins(); }
 
 void Form::setMask(const QRegion& region, bool redraw)
 {
@@ -227,9 +231,12 @@ void Form::pressed(QMouseEvent* event)
     keys.flush();
     if (ending())
         return;
-    // The first button down picks the control that keeps the mouse until every button is up.
-    if (event->buttons() == event->button())
+    // The first button down picks the control that keeps the mouse until every button is up; a press whose release
+    // went elsewhere is over by then.
+    if (event->buttons() == event->button()) {
+        endLostCapture(Qt::NoButton, event->position());
         captured = controlAt(event->position());
+    }
     if (captured && captured->MouseDown) {
         const Pointer at = relativeTo(*captured, pointer(event));
         captured->MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
@@ -254,7 +261,7 @@ void Form::moved(QMouseEvent* event)
 {
     if (ending())
         return;
-    endLostCapture(event->buttons());
+    endLostCapture(event->buttons(), event->position());
     const int shift = shiftState(event->modifiers());
     if (captured && event->buttons() != Qt::NoButton) {
         if (captured->MouseMove) {
@@ -283,8 +290,10 @@ void Form::released(QMouseEvent* event)
     if (ending())
         return;
     PictureControl* target = captured;
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         captured = nullptr;
+        moves.pressEnded();
+    }
     if (target && target->MouseUp) {
         const Pointer at = relativeTo(*target, pointer(event));
         target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
@@ -296,16 +305,23 @@ void Form::entered(QEnterEvent* event)
 {
     if (ending())
         return;
-    endLostCapture(QGuiApplication::mouseButtons());
+    endLostCapture(QGuiApplication::mouseButtons(), event->position());
     updateCursor(event->position());
 }
 
 // A popup menu or a dialog that opens during a press takes the pointer and with it the release, which never
-// reaches the form: once no button is held, that press is over.
-void Form::endLostCapture(Qt::MouseButtons held)
+// reaches the form: once no button is held, that press is over. A window manager that moved the window took the
+// release of the left button too, which the control that took the press still gets.
+void Form::endLostCapture(Qt::MouseButtons held, QPointF position)
 {
-    if (held == Qt::NoButton)
-        captured = nullptr;
+    if (held != Qt::NoButton || !captured)
+        return;
+    PictureControl* const target = captured;
+    captured = nullptr;
+    if (moves.pressEnded() && target->MouseUp) {
+        const Pointer at = relativeTo(*target, position);
+        target->MouseUp(LeftButton, 0, at.x, at.y);
+    }
 }
 
 void Form::keyPressed(QKeyEvent* event) { keys.pressed(*event); }

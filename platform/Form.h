@@ -6,6 +6,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PictureControl.h"
+#include "platform/WindowMoves.h"
 
 #include <QColor>
 #include <QRect>
@@ -62,7 +63,11 @@ public:
     float height() const { return heightTwips; }
     void setLeft(float twips);
     void setTop(float twips);
+    // A drag's move: carried out by the program, or by the window manager where it does not honour the program's
+    // moves (WindowMoves).
     void move(float left, float top);
+    // A press that drags the window begins; a window manager that moves the window itself takes it from here on.
+    void beginMove();
 
     // The window shows, and takes the mouse, only inside the outline (pixels of the window).
     void setMask(const QRegion& region, bool redraw);
@@ -91,7 +96,7 @@ private:
     void moved(QMouseEvent* event);
     void released(QMouseEvent* event);
     void entered(QEnterEvent* event);
-    void endLostCapture(Qt::MouseButtons held);
+    void endLostCapture(Qt::MouseButtons held, QPointF position);
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
@@ -109,6 +114,7 @@ private:
     QRegion outline;
     PictureControl* captured = nullptr;
     KeyRepeatFilter keys;
+    WindowMoves moves;
 };
 
 } // namespace platform
