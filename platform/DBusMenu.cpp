@@ -50,8 +50,8 @@ QVariantMap only(const QVariantMap& properties, const QStringList& names)
 
 } // namespace
 
-// Only checked items carry a check mark, so unchecked ones show no empty box, as in the popup; a mark that goes is
-// told to the tray as removed properties.
+// Every item that can carry a mark carries a toggle, set or not: trays that draw a box for it (libdbusmenu's) keep
+// the box once drawn, and so draw one on each of them alike; the others draw only the mark.
 QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringList& names)
 {
     QVariantMap properties;
@@ -61,9 +61,9 @@ QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringL
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
         properties.insert(QStringLiteral("label"), label(item.caption));
-        if (item.checked() != 0) {
+        if (item.checkable || item.checked() != 0) {
             properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
-            properties.insert(QStringLiteral("toggle-state"), 1);
+            properties.insert(QStringLiteral("toggle-state"), item.checked() != 0 ? 1 : 0);
         }
         if (!item.items.empty())
             properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));

@@ -9,6 +9,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gnome_helpers.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/menu_helpers.sh"
 
 gnome_start
 zs_copy_program
@@ -44,18 +45,15 @@ difference() {
         -threshold 0 "$@"
 }
 
-# The open menu: the box where the screen differs from the closed picture; MENU is "X Y WIDTH HEIGHT", BANDS its
-# lines of text, one "FIRST LAST LEFT" a line (see tools/text_lines.cpp); $2 lines (7) are wanted.
+# The open menu: the box where the screen differs from the closed picture, read as a menu; $2 lines (7) are wanted.
 menu_drawn() {
     shot "$1"
     local box
     box=$(difference "$1" -trim -format '%w %h %X %Y' info: 2> /dev/null) || return 1
     read -r w h x y <<< "$box"
     ((w > 100 && h > 100)) || return 1
-    MENU="$((LEFT + ${x#+})) $((32 + ${y#+})) $w $h"
-    # shellcheck disable=SC2086  # MENU is four words.
-    BANDS=$("$ZORPLET_TOOLS/zs_text_lines" "$ZS_DIR/$1.png" $MENU)
-    (($(wc -l <<< "$BANDS") == ${2:-7}))
+    menu_read "$ZS_DIR/$1.png" $((LEFT + ${x#+})) $((32 + ${y#+})) "$w" "$h"
+    (($(menu_line_count) == ${2:-7}))
 }
 menu_gone() {
     shot gone
@@ -63,40 +61,18 @@ menu_gone() {
 }
 open_menu() {
     gnome_click "$ICON_X" "$ICON_Y" 273
-    zs_wait_for 5 menu_drawn "$1" || zs_fail "the menu did not open with its seven items: $BANDS"
+    zs_wait_for 5 menu_drawn "$1" || zs_fail "the menu did not open with its seven items: $MENU_LINES"
 }
-# Clicks the middle of text line N (from 1) of the open menu.
 click_line() {
-    local x y w h first last
-    read -r x y w h <<< "$MENU"
-    read -r first last _ <<< "$(sed -n "$1p" <<< "$BANDS")"
-    gnome_click $((x + w / 2)) $((y + (first + last) / 2))
+    # shellcheck disable=SC2046  # The middle is two words.
+    gnome_click $(menu_line_middle "$1")
 }
-# Prints the lines of text (from 1) of the menu in which picture $2 differs from picture $1.
-changed_lines() {
-    local x y w h row runs first last line
-    read -r x y w h <<< "$MENU"
-    # shellcheck disable=SC2086  # MENU is four words.
-    while read -r row runs; do
-        [[ -n $runs ]] || continue
-        line=0
-        while read -r first last _; do
-            line=$((line + 1))
-            ((row >= first - 4 && row <= last + 4)) && echo "$line" && continue 2
-        done <<< "$BANDS"
-        echo "outside"
-    done < <("$ZORPLET_TOOLS/zs_changed_rows" "$ZS_DIR/$1.png" "$ZS_DIR/$2.png" $MENU) | sort -u | tr '\n' ' '
-}
-# Prints the lines of the open menu that carry a mark: their text starts left of where the captions start.
-marked_lines() {
-    local captions
-    captions=$(awk '{ print $3 }' <<< "$BANDS" | sort -n | uniq -c | sort -rn | awk 'NR == 1 { print $2 }')
-    awk -v captions="$captions" '$3 < captions - 8 { printf "%d ", NR }' <<< "$BANDS"
-}
+changed_lines() { menu_changed_lines "$ZS_DIR/$1.png" "$ZS_DIR/$2.png"; }
 restore_cues() { zs_opens | grep -c '/restore\.wav$' || true; }
 
 open_menu hidden
-[[ $(marked_lines) == "2 3 " ]] || zs_fail "at start the menu marks lines $(marked_lines)instead of Always On Top and Sound"
+[[ $(menu_marked_lines) == "2 3 " ]] ||
+    zs_fail "at start the menu marks lines $(menu_marked_lines)instead of Always On Top and Sound"
 gnome_key 0xff1b
 zs_wait_for 5 menu_gone || zs_fail "Escape did not close the menu"
 
@@ -120,14 +96,14 @@ zs_wait_for 5 menu_gone || zs_fail "choosing Sound did not close the menu"
 open_menu quiet
 [[ $(changed_lines shown quiet) == "3 " ]] ||
     zs_fail "with sound off, the menu changed in lines $(changed_lines shown quiet)instead of Sound's"
-[[ $(marked_lines) == "2 " ]] || zs_fail "with sound off the menu marks lines $(marked_lines)"
+[[ $(menu_marked_lines) == "2 " ]] || zs_fail "with sound off the menu marks lines $(menu_marked_lines)"
 
 # Color: its submenu opens below it, with six colours, and stays open.
 click_line 5
-zs_wait_for 5 menu_drawn colors 13 || zs_fail "a click on Color did not open its six colours: $BANDS"
+zs_wait_for 5 menu_drawn colors 13 || zs_fail "a click on Color did not open its six colours: $MENU_LINES"
 sleep 1
 menu_drawn colors-later 13 || zs_fail "the Color submenu closed again"
-[[ $(marked_lines) == "2 6 " ]] || zs_fail "with the Color submenu open the menu marks lines $(marked_lines)"
+[[ $(menu_marked_lines) == "2 6 " ]] || zs_fail "with the Color submenu open the menu marks lines $(menu_marked_lines)"
 read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 red=$(zs_pixel "$ZS_DIR/closed.png" $((x + 20)) $((y + 100)))
 click_line 8
@@ -138,10 +114,14 @@ zs_log "the device's shell went from $red to $navy"
 shot closed
 open_menu navy
 click_line 5
-zs_wait_for 5 menu_drawn navy-colors 13 || zs_fail "the Color submenu did not open again: $BANDS"
+zs_wait_for 5 menu_drawn navy-colors 13 || zs_fail "the Color submenu did not open again: $MENU_LINES"
 [[ $(changed_lines colors navy-colors) == "6 8 " ]] ||
     zs_fail "after Navy Blue the submenu changed in lines $(changed_lines colors navy-colors)instead of Red's and Navy Blue's"
-[[ $(marked_lines) == "2 8 " ]] || zs_fail "after Navy Blue the menu marks lines $(marked_lines)"
+[[ $(menu_marked_lines) == "2 8 " ]] || zs_fail "after Navy Blue the menu marks lines $(menu_marked_lines)"
+[[ $(menu_mark 6 "$ZS_DIR/colors.png") != "$(menu_mark 8 "$ZS_DIR/colors.png")" &&
+    $(menu_mark 8 "$ZS_DIR/navy-colors.png") == "$(menu_mark 6 "$ZS_DIR/colors.png")" &&
+    $(menu_mark 6 "$ZS_DIR/navy-colors.png") == "$(menu_mark 8 "$ZS_DIR/colors.png")" ]] ||
+    zs_fail "Navy Blue does not show the mark that Red showed, and Red not what Navy Blue showed"
 
 errors=$(gnome_log_errors 'AppIndicator|StatusNotifier|dbusmenu|zorplet')
 [[ -z $errors ]] || zs_fail "the shell's log holds errors of the item's: $errors"

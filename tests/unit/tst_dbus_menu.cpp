@@ -20,7 +20,8 @@ using platform::MenuItem;
 
 namespace {
 
-// A root with a plain item, a separator, a checked item and a submenu of two; and a spare item outside the tree.
+// A root with a plain item, a separator, a checked item and a submenu of two items that can carry a mark, the first
+// with it; and a spare item outside the tree.
 struct Tree {
     Tree()
     {
@@ -29,6 +30,8 @@ struct Tree {
         color.items = {&red, &white};
         sound.setChecked(platform::True);
         red.setChecked(platform::True);
+        for (MenuItem* item : {&sound, &red, &white})
+            item->checkable = true;
         for (MenuItem* item : {&status, &separator, &sound, &color, &red, &white})
             item->Click = [this, item] { clicked.push_back(item); };
     }
@@ -119,7 +122,7 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "  3 label=_Sound toggle-state=1 toggle-type=checkmark",
         "  4 children-display=submenu label=C_olor",
         "    5 label=_Red toggle-state=1 toggle-type=checkmark",
-        "    6 label=_White",
+        "    6 label=_White toggle-state=0 toggle-type=checkmark",
     };
     QCOMPARE(layoutOf(menu), atStart);
     tree.status.caption = QStringLiteral("&Hide");
@@ -131,9 +134,9 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "0 children-display=submenu",
         "  1 label=_Hide",
         "  2 type=separator visible=false",
-        "  3 label=_Sound",
+        "  3 label=_Sound toggle-state=0 toggle-type=checkmark",
         "  4 children-display=submenu label=C_olor",
-        "    5 label=_Red",
+        "    5 label=_Red toggle-state=0 toggle-type=checkmark",
         "    6 label=_White toggle-state=1 toggle-type=checkmark",
     };
     QCOMPARE(layoutOf(menu), changed);
@@ -143,9 +146,10 @@ void DBusMenuTest::partsOfTheLayout()
 {
     Tree tree;
     DBusMenu menu([&] { return &tree.root; });
-    QCOMPARE(layoutOf(menu, 4, -1),
-             (QStringList{"4 children-display=submenu label=C_olor",
-                          "  5 label=_Red toggle-state=1 toggle-type=checkmark", "  6 label=_White"}));
+    QCOMPARE(
+        layoutOf(menu, 4, -1),
+        (QStringList{"4 children-display=submenu label=C_olor", "  5 label=_Red toggle-state=1 toggle-type=checkmark",
+                     "  6 label=_White toggle-state=0 toggle-type=checkmark"}));
     QCOMPARE(layoutOf(menu, 0, 0), QStringList{"0 children-display=submenu"});
     QCOMPARE(layoutOf(menu, 4, 1, {QStringLiteral("label")}),
              (QStringList{"4 label=C_olor", "  5 label=_Red", "  6 label=_White"}));
@@ -154,7 +158,8 @@ void DBusMenuTest::partsOfTheLayout()
     QCOMPARE(group[0].id, 3);
     QCOMPARE(group[0].properties, (QVariantMap{{QStringLiteral("toggle-state"), 1}}));
     QCOMPARE(group[1].id, 6);
-    QCOMPARE(group[1].properties, QVariantMap());
+    QCOMPARE(group[1].properties, (QVariantMap{{QStringLiteral("toggle-state"), 0}}));
+    QCOMPARE(menu.GetGroupProperties({1}, {QStringLiteral("toggle-state")})[0].properties, QVariantMap());
     QCOMPARE(menu.GetProperty(1, QStringLiteral("label")).variant(), QVariant(QStringLiteral("_Show")));
 }
 
@@ -248,14 +253,21 @@ void DBusMenuTest::changesAreTold_data()
     QTest::newRow("caption") << none << Change([](Tree& tree) { tree.status.caption = QStringLiteral("&Hide"); })
                              << QStringList{"1 label=_Hide"} << QStringList() << false;
     QTest::newRow("mark set") << none << Change([](Tree& tree) { tree.white.setChecked(platform::True); })
-                              << QStringList{"6 toggle-state=1 toggle-type=checkmark"} << QStringList() << false;
+                              << QStringList{"6 toggle-state=1"} << QStringList() << false;
     QTest::newRow("mark cleared") << none << Change([](Tree& tree) { tree.sound.setChecked(platform::False); })
-                                  << QStringList() << QStringList{"3 toggle-state toggle-type"} << false;
+                                  << QStringList{"3 toggle-state=0"} << QStringList() << false;
     QTest::newRow("mark moved") << none << Change([](Tree& tree) {
         tree.red.setChecked(platform::False);
         tree.white.setChecked(platform::True);
-    }) << QStringList{"6 toggle-state=1 toggle-type=checkmark"}
-                                << QStringList{"5 toggle-state toggle-type"} << false;
+    }) << QStringList{"5 toggle-state=0", "6 toggle-state=1"}
+                                << QStringList() << false;
+    QTest::newRow("mark set where none can be")
+        << none << Change([](Tree& tree) { tree.status.setChecked(platform::True); })
+        << QStringList{"1 toggle-state=1 toggle-type=checkmark"} << QStringList() << false;
+    QTest::newRow("mark cleared where none can be")
+        << Change([](Tree& tree) { tree.status.setChecked(platform::True); })
+        << Change([](Tree& tree) { tree.status.setChecked(platform::False); }) << QStringList()
+        << QStringList{"1 toggle-state toggle-type"} << false;
     QTest::newRow("hidden") << none << Change([](Tree& tree) { tree.separator.visible = false; })
                             << QStringList{"2 visible=false"} << QStringList() << false;
     QTest::newRow("shown again") << Change([](Tree& tree) { tree.white.visible = false; })
@@ -264,8 +276,8 @@ void DBusMenuTest::changesAreTold_data()
     QTest::newRow("caption and mark") << none << Change([](Tree& tree) {
         tree.status.caption = QStringLiteral("&Hide");
         tree.sound.setChecked(platform::False);
-    }) << QStringList{"1 label=_Hide"} << QStringList{"3 toggle-state toggle-type"}
-                                      << false;
+    }) << QStringList{"1 label=_Hide", "3 toggle-state=0"}
+                                      << QStringList() << false;
     QTest::newRow("item added") << none << Change([](Tree& tree) { tree.color.items.push_back(&tree.spare); })
                                 << QStringList() << QStringList() << true;
     QTest::newRow("item added, caption changed") << none << Change([](Tree& tree) {
@@ -317,8 +329,7 @@ void DBusMenuTest::clickThatChangesTheTreeTellsAtOnce()
     QCOMPARE(properties.size(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(properties.size(), 1);
-    QCOMPARE(removedOf(properties[0][1].value<QList<DBusMenuItemPropertyNames>>()),
-             QStringList{"3 toggle-state toggle-type"});
+    QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()), QStringList{"3 toggle-state=0"});
 }
 
 void DBusMenuTest::aboutToShowAsksOnlyWhereItemsChanged()
@@ -342,7 +353,7 @@ void DBusMenuTest::aboutToShowAsksOnlyWhereItemsChanged()
     QVERIFY(!menu.AboutToShow(4));
     QCOMPARE(properties.size(), 1);
     QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()),
-             QStringList{"6 label=W_hite toggle-state=1 toggle-type=checkmark"});
+             (QStringList{"5 toggle-state=0", "6 label=W_hite toggle-state=1"}));
 
     // An item comes into the submenu: it is read again, and only it.
     tree.color.items.push_back(&tree.spare);
