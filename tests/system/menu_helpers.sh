@@ -30,8 +30,8 @@ menu_line_count() {
 }
 
 menu_line_middle() {
-    local x y w h first last
-    read -r x y w h <<< "$MENU_BOX"
+    local x y w first last
+    read -r x y w _ <<< "$MENU_BOX"
     read -r first last _ <<< "$(sed -n "$1p" <<< "$MENU_LINES")"
     echo "$((x + w / 2)) $((y + (first + last) / 2))"
 }
@@ -50,8 +50,8 @@ menu_marked_lines() {
 
 # As tall as the lowest line, from its top: a caption's descenders make some lines taller than others.
 menu_mark() {
-    local x y w h first height
-    read -r x y w h <<< "$MENU_BOX"
+    local x y first height
+    read -r x y _ <<< "$MENU_BOX"
     read -r first _ <<< "$(sed -n "$1p" <<< "$MENU_LINES")"
     height=$(awk 'NR == 1 || $2 - $1 + 1 < height { height = $2 - $1 + 1 } END { print height }' <<< "$MENU_LINES")
     convert "$2" -crop "$(($(menu_captions) - 8))x$height+$x+$((y + first))" +repage rgba:- | md5sum | cut -d ' ' -f 1

@@ -18,7 +18,8 @@ xfce_start_panel
 zs_copy_program
 zs_watch_opens "$ZS_DIR/program/sounds"
 zs_start_program "$ZS_COPY"
-zs_wait_for 5 eval '[[ -n $(zs_sni_items) ]]' || zs_fail "the program's item did not register with the panel"
+item_registered() { [[ -n $(zs_sni_items) ]]; }
+zs_wait_for 5 item_registered || zs_fail "the program's item did not register with the panel"
 
 # The icon: the part of the panel's picture that differs from its background, once it is drawn; the panel's edges
 # (its border line) are left out.
@@ -77,6 +78,7 @@ open_menu hidden
 [[ $(menu_marked_lines) == "2 3 " ]] ||
     zs_fail "at start the menu marks lines $(menu_marked_lines)instead of Always On Top and Sound"
 # The submenu's lines all carry a box: its captions start where the menu's do.
+# shellcheck disable=SC2034  # Read by menu_helpers.sh.
 MENU_CAPTIONS=$(menu_captions)
 # Closed by a click beside it: a key would make GTK underline the access keys from then on.
 pointer_to 700 600
