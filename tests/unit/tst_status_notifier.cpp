@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
-// tooltip, pictures (every size of an icon file, in its own pixels) and menu over the bus, and its activations come
-// back as Qt's activation reasons.
+// tooltip (also as the icon's description), pictures (every size of an icon file, in its own pixels) and menu over
+// the bus, hears of the menu's changes there, and its activations come back as Qt's activation reasons.
 #include "PictureImages.h"
 
 #include "platform/DBusMenu.h"
@@ -52,6 +52,17 @@ public Q_SLOTS:
 
 private:
     QDBusConnection connection;
+};
+
+// The signals of one kind heard on the session bus.
+class SignalLog : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QDBusMessage> heard;
+
+public Q_SLOTS:
+    void take(const QDBusMessage& message) { heard << message; }
 };
 
 // The unique bus name of the item's own connection, as the watcher is told it.
@@ -170,6 +181,9 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     const auto tip = qdbus_cast<platform::SniToolTip>(itemProperty(service, QStringLiteral("ToolTip")));
     QCOMPARE(tip.title, QStringLiteral("Pulsating egg"));
     QCOMPARE(tip.description, QString());
+    QCOMPARE(itemProperty(service, QStringLiteral("IconAccessibleDesc")).toString(), QStringLiteral("Pulsating egg"));
+    QCOMPARE(itemProperty(service, QStringLiteral("AttentionAccessibleDesc")).toString(),
+             QStringLiteral("Pulsating egg"));
     // Each size of the icon, its pixels ARGB with the most significant byte first.
     const auto pixmaps = qdbus_cast<platform::SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")));
     QCOMPARE(pixmaps.size(), 2);
@@ -188,6 +202,28 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     const auto layout = qdbus_cast<platform::DBusMenuLayout>(reply.arguments().value(1));
     QCOMPARE(layout.children.size(), 1);
     QCOMPARE(layout.children[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("_Show"));
+
+    // A changed caption reaches the tray as a changed property, and a mark that goes as removed ones.
+    SignalLog log;
+    QVERIFY(QDBusConnection::sessionBus().connect(
+        service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+        QStringLiteral("ItemsPropertiesUpdated"), &log, SLOT(take(QDBusMessage))));
+    show.setChecked(platform::True);
+    item.refreshMenu();
+    show.caption = QStringLiteral("&Hide");
+    show.setChecked(platform::False);
+    item.refreshMenu();
+    QTRY_COMPARE(log.heard.size(), 2);
+    const QDBusMessage told = log.heard[1];
+    QCOMPARE(told.signature(), QStringLiteral("a(ia{sv})a(ias)"));
+    const auto updated = qdbus_cast<QList<platform::DBusMenuItemProperties>>(told.arguments().value(0));
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated[0].id, 1);
+    QCOMPARE(updated[0].properties, (QVariantMap{{QStringLiteral("label"), QStringLiteral("_Hide")}}));
+    const auto removed = qdbus_cast<QList<platform::DBusMenuItemPropertyNames>>(told.arguments().value(1));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0].id, 1);
+    QCOMPARE(removed[0].names, (QStringList{QStringLiteral("toggle-state"), QStringLiteral("toggle-type")}));
     watcher.vanish();
 }
 
