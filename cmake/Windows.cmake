@@ -10,7 +10,7 @@ include(ExternalProject)
 ExternalProject_Add(zorplet_asset_files
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/host
   PREFIX ${CMAKE_BINARY_DIR}/host
-  BINARY_DIR ${CMAKE_BINARY_DIR}/host/assets
+  BINARY_DIR ${CMAKE_BINARY_DIR}/host/build
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DZORPLET_PROGRAM_DIR=${ZORPLET_PROGRAM_DIR}
              -DZORPLET_STORED_DIR=${ZORPLET_STORED_DIR}
   BUILD_ALWAYS ON
