@@ -65,8 +65,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case trayCallback:
-        std::printf("callback 0x%04x %llu ms\n", static_cast<unsigned>(LOWORD(lParam)),
-            GetTickCount64() - startTicks);
+        std::printf("callback 0x%04x %llu ms\n", static_cast<unsigned>(LOWORD(lParam)), GetTickCount64() - startTicks);
         std::fflush(stdout);
         return 0;
     case WM_DESTROY: {
@@ -91,7 +90,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (!RegisterClassW(&windowClass))
         return 1;
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"minimal win32 tray", WS_OVERLAPPEDWINDOW,
-        CW_USEDEFAULT, CW_USEDEFAULT, 140, 173, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 140, 173, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 1;
 
