@@ -229,6 +229,7 @@ for ((run = 0; run < 10; run++)); do
 done
 zw_close minimal_win32_tray.exe
 zs_wait_program_exit 5 || zs_fail "minimal_win32_tray did not end on WM_CLOSE"
+zw_end_wine
 zs_stop_all
 
 echo

@@ -296,6 +296,7 @@ zs__tray_ready() {
     "$ZORPLET_TOOLS/zs_selection_owner" _NET_SYSTEM_TRAY_S0 > /dev/null
 }
 
+# shellcheck disable=SC2120  # Only the Wine tests pass trayer's width options.
 zs_start_tray() {
     local width=(--widthtype request)
     (($# == 0)) || width=("$@")

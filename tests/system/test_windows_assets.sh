@@ -15,6 +15,7 @@ for file in "${files[@]}"; do
     cmp -s "$ours/$file" "$windows/$file" || zs_fail "the Windows build's $file differs from this build's"
 done
 for file in "$ZORPLET_STORED"/*; do
-    cmp -s "$file" "$windows/stored/${file##*/}" || zs_fail "the Windows build's stored ${file##*/} differs from this build's"
+    cmp -s "$file" "$windows/stored/${file##*/}" ||
+        zs_fail "the Windows build's stored ${file##*/} differs from this build's"
 done
 zs_log "${#files[@]} asset files and $(find "$ZORPLET_STORED" -type f | wc -l) stored images the same"

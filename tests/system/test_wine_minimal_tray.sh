@@ -28,7 +28,8 @@ called_back() {
     grep -q "^callback $1 " "$ZS_DIR/program.out"
 }
 zs_click "$icon" 1 2
-zs_wait_for 5 called_back 0x0203 || zs_fail "a double-click on the icon sent no WM_LBUTTONDBLCLK: $(< "$ZS_DIR/program.out")"
+zs_wait_for 5 called_back 0x0203 ||
+    zs_fail "a double-click on the icon sent no WM_LBUTTONDBLCLK: $(< "$ZS_DIR/program.out")"
 zs_click "$icon" 3
 zs_wait_for 5 called_back 0x0205 || zs_fail "a right click on the icon sent no WM_RBUTTONUP: $(< "$ZS_DIR/program.out")"
 zs_log "callbacks: $(tr '\n' ' ' < "$ZS_DIR/program.out")"

@@ -25,7 +25,8 @@ copied_ms=$(zs_now_ms)
     zs_fail "reg add failed in the copy: $(< "$ZS_DIR/reg.out")"
 zs_log "first program of the copy ended $(($(zs_now_ms) - copied_ms)) ms after the copy"
 "$ZW_WINE" reg query 'HKCU\Software\Zorplet' /v probe > "$ZS_DIR/reg.out" 2>&1 || true
-grep -q 'probe.*REG_SZ.*egg' "$ZS_DIR/reg.out" || zs_fail "the copy did not keep its registry value: $(< "$ZS_DIR/reg.out")"
+grep -q 'probe.*REG_SZ.*egg' "$ZS_DIR/reg.out" ||
+    zs_fail "the copy did not keep its registry value: $(< "$ZS_DIR/reg.out")"
 # Its server, ended at once as the template's is, saves the registry as it goes.
 zw_end_wine || zs_fail "the copy's server did not end"
 grep -q '"probe"="egg"' "$WINEPREFIX/user.reg" || zs_fail "the copy's user.reg lacks the value written"

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
+# shellcheck disable=SC2034  # The ZS_ variables set here are read by the test scripts.
 # Helpers of the tests that run Windows programs under Wine (Debian's wine64: 64-bit programs only), sourced after
 # harness.sh. ZORPLET_WINE_TEMPLATE names the template prefix of the run: test_wine_prefix makes it once with
 # wineboot, and each test works in a copy of its own, so that no test pays for wineboot or sees another's state.
@@ -32,7 +33,8 @@ zw__wine_ended() {
 }
 
 zw_make_template() {
-    local made=$ZORPLET_WINE_TEMPLATE.new started=$(zs_now_ms)
+    local made=$ZORPLET_WINE_TEMPLATE.new started
+    started=$(zs_now_ms)
     rm -rf "$made" "$ZORPLET_WINE_TEMPLATE"
     WINEPREFIX=$made "$ZW_WINE" wineboot -i > "$ZS_DIR/wineboot.out" 2>&1 ||
         zs_fail "wineboot -i failed: $(< "$ZS_DIR/wineboot.out")"
