@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets up what is missing, builds, and runs every test (unit and system); then, unless arguments choose tests
-# for ctest, the same tests in a sanitizer build and a short run of each fuzz target.
+# Sets up what is missing, builds, also the Windows build, and runs every test (unit, system, and the Windows build's
+# under Wine); then, unless arguments choose tests for ctest, the same tests but Wine's in a sanitizer build and a
+# short run of each fuzz target.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/prepare.sh" "$top/tests/system/packages.txt" "$top/tests/fuzz/packages.txt"
+ZORPLET_WINDOWS_BUILD=$top/build-win "$top/scripts/prepare.sh" "$top/tests/system/packages.txt" \
+    "$top/tests/fuzz/packages.txt" "$top/scripts/windows_packages.txt"
+"$top/scripts/build_windows.sh"
 (cd "$top/build" && ctest --output-on-failure "$@")
 (($# == 0)) || exit 0
 "$top/scripts/test_sanitized.sh"

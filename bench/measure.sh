@@ -2,17 +2,21 @@
 # SPDX-License-Identifier: MIT
 # Measures the device and its limits side by side in one run and prints one table of ratios (ours / limit),
 # then the instructions of one tick and of one press. Runs with the system tests' harness (Xvfb, openbox,
-# trayer, PulseAudio), so ZORPLET_TOOLS must name the built test tools.
+# trayer, PulseAudio), so ZORPLET_TOOLS must name the built test tools; the Windows build's programs run under Wine
+# with the Wine tests' helpers.
 #
-# usage: ZORPLET_TOOLS=BUILD/tests/system/tools bench/measure.sh BUILD
+# usage: ZORPLET_TOOLS=BUILD/tests/system/tools bench/measure.sh BUILD WINDOWS_BUILD
 
 source "$(dirname "$0")/../tests/system/harness.sh"
+ZORPLET_WINE_TEMPLATE=$ZS_DIR/wine-prefix
+source "$(dirname "$0")/../tests/system/wine_helpers.sh"
 # oneko installs into /usr/games.
 PATH=$PATH:/usr/games
 build=$(cd "$1" && pwd)
 program=$build/zorplet2
 minimal=$build/bench/minimal_tray/minimal_tray
 minimal_sound=$build/bench/minimal_tray/minimal_tray_sound
+minimal_win32=$(cd "$2" && pwd)/bench/minimal_win32_tray/minimal_win32_tray.exe
 results=$ZS_DIR/results
 : > "$results"
 
@@ -211,6 +215,23 @@ done
 record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.2"
 zs_stop_all
 
+# --- Under Wine, on a desktop of its own with the tray Wine paints in. A first program keeps the prefix's desktop
+# and tray up, as Windows' shell keeps its own: each start is the program's, not Wine's.
+zw_make_template
+zw_start_desktop
+zw_start_wine
+zw_start_program "$minimal_win32"
+zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "minimal_win32_tray put no icon in the tray under Wine"
+zs_log "exec to tray icon embedded under Wine: 10 runs"
+"$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$minimal_win32" > /dev/null
+for ((run = 0; run < 10; run++)); do
+    "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$minimal_win32" >> "$ZS_DIR/wine_exec.minimal"
+done
+zw_close minimal_win32_tray.exe
+zs_wait_program_exit 5 || zs_fail "minimal_win32_tray did not end on WM_CLOSE"
+zw_end_wine
+zs_stop_all
+
 echo
 printf '%-20s %12s %12s %5s %7s %6s %s\n' row ours limit unit ratio goal met
 awk '{
@@ -231,6 +252,8 @@ each_press() {
     sort -g "$1" | awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $1 }'
 }
 echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
+echo "reference, exec to tray icon embedded under Wine (ms, median of 10, the prefix's tray kept up):" \
+    "minimal_win32_tray $(median < "$ZS_DIR/wine_exec.minimal")"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that are missing, then configures and builds in build/.
-# ZORPLET_BUILD_DIR and ZORPLET_BUILD_TYPE choose another folder and build type.
+# ZORPLET_BUILD_DIR and ZORPLET_BUILD_TYPE choose another folder and build type; ZORPLET_WINDOWS_BUILD, the folder of
+# the Windows build (scripts/build_windows.sh), adds the tests that run its programs under Wine.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -30,5 +31,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=$top/${ZORPLET_BUILD_DIR:-build}
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${ZORPLET_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${ZORPLET_BUILD_TYPE:-RelWithDebInfo}" \
+    ${ZORPLET_WINDOWS_BUILD:+"-DZORPLET_WINDOWS_BUILD=$ZORPLET_WINDOWS_BUILD"} >/dev/null
 cmake --build "$build" -j"$(nproc)"

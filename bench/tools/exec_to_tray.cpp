@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Starts a program and prints the milliseconds from just before its exec until its tray icon is embedded:
-// reparented from the root window into the tray and mapped there. The icon is told by its _NET_WM_PID. The
-// program is then ended with SIGTERM and waited for. Exits 1 if no icon is embedded within 20 s.
+// reparented from the root window into the tray and mapped there. The icon is told by its _NET_WM_PID, or with
+// --class by the instance name of its WM_CLASS: under Wine every tray icon is a window of the prefix's
+// explorer.exe. The program is then ended with SIGTERM and waited for. Exits 1 if no icon is embedded within 20 s.
 //
-// usage: exec_to_tray PROGRAM [ARGS...]
+// usage: exec_to_tray [--class INSTANCE] PROGRAM [ARGS...]
 
 #include <xcb/xcb.h>
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -43,6 +45,18 @@ bool ownedBy(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAt
         && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == static_cast<uint32_t>(pid);
 }
 
+bool ofClass(xcb_connection_t* connection, xcb_window_t window, const std::string& instance)
+{
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr));
+    if (!reply)
+        return false;
+    const char* value = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    // WM_CLASS holds the instance name, then the class name, each ended by a zero byte.
+    const std::string_view classes(value, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+    return classes.substr(0, classes.find('\0')) == instance;
+}
+
 bool mapped(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto reply =
@@ -59,8 +73,14 @@ void watch(xcb_connection_t* connection, xcb_window_t window, uint32_t mask)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+    std::string iconClass;
+    int programArg = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--class") {
+        iconClass = argv[2];
+        programArg = 3;
+    }
+    if (argc <= programArg) {
+        std::fprintf(stderr, "usage: %s [--class INSTANCE] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -78,7 +98,7 @@ int main(int argc, char** argv)
     const pid_t child = fork();
     if (child == 0) {
         close(xcb_get_file_descriptor(connection));
-        execvp(argv[1], argv + 1);
+        execvp(argv[programArg], argv + programArg);
         _exit(127);
     }
 
@@ -98,8 +118,9 @@ int main(int argc, char** argv)
         switch (event->response_type & 0x7f) {
         case XCB_REPARENT_NOTIFY: {
             const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event.get());
-            if (icon == XCB_WINDOW_NONE && reparent->parent != root
-                && ownedBy(connection, reparent->window, pidAtom, child)) {
+            const bool ours = iconClass.empty() ? ownedBy(connection, reparent->window, pidAtom, child)
+                                                : ofClass(connection, reparent->window, iconClass);
+            if (icon == XCB_WINDOW_NONE && reparent->parent != root && ours) {
                 icon = reparent->window;
                 watch(connection, icon, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
                 xcb_flush(connection);
@@ -120,7 +141,7 @@ int main(int argc, char** argv)
     waitpid(child, &status, 0);
     xcb_disconnect(connection);
     if (!embedded) {
-        std::fprintf(stderr, "exec_to_tray: %s put no icon in the tray\n", argv[1]);
+        std::fprintf(stderr, "exec_to_tray: %s put no icon in the tray\n", argv[programArg]);
         return 1;
     }
     std::printf("%.1f\n", elapsed);

@@ -19,13 +19,16 @@
 #                                  status 1 (NAME still running) if SECONDS pass first.
 # zs_stop NAME [SECONDS]           Sends SIGTERM, waits up to SECONDS (5), then SIGKILL; reaps it; sets ZS_STATUS[NAME].
 # zs_stop_all                      Stops everything started here, newest first; status 1 if anything survived.
+# zs_at_exit FUNCTION              Calls FUNCTION when the test ends, before the EXIT trap stops what was started;
+#                                  those given later are called first. A failing FUNCTION fails the test.
 # zs_leftovers                     Prints the PIDs of running processes that carry this run's XDG_RUNTIME_DIR: what
 #                                  the run started, directly or not, and what still runs. The EXIT trap kills those.
 # zs_start_x [MONITOR...]          Starts Xvfb (1024x768x24) on a free display and exports DISPLAY. Given monitors
 #                                  as WIDTHxHEIGHT+X+Y, the first of them the primary, the screen spans them and
 #                                  RandR splits it into them; returns once the server lists them.
 # zs_start_wm                      Starts openbox; returns once it manages the screen (its root properties set).
-# zs_start_tray                    Starts trayer; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
+# zs_start_tray [WIDTH_OPTION...]  Starts trayer, as wide as its icons ask unless trayer's width options given say
+#                                  otherwise; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.
 # zs_start_bus                     Starts a session bus of the run's own and exports DBUS_SESSION_BUS_ADDRESS.
@@ -69,7 +72,7 @@ set -euo pipefail
 ZS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorplet-system.XXXXXX")
 ZS_ORIGIN_MS=$((${EPOCHREALTIME/./} / 1000))
 declare -A ZS_PID=() ZS_START_TICKS=() ZS_STATUS=()
-ZS_ORDER=()
+ZS_ORDER=() ZS_AT_EXIT=()
 
 mkdir -m 700 "$ZS_DIR/run"
 mkdir -p "$ZS_DIR/home/.config/pulse"
@@ -200,9 +203,16 @@ zs_leftovers() {
     return 0
 }
 
+zs_at_exit() {
+    ZS_AT_EXIT=("$1" ${ZS_AT_EXIT[@]+"${ZS_AT_EXIT[@]}"})
+}
+
 zs__cleanup() {
-    local status=$? pid
+    local status=$? pid hook
     set +e
+    for hook in ${ZS_AT_EXIT[@]+"${ZS_AT_EXIT[@]}"}; do
+        "$hook" || status=1
+    done
     zs_stop_all || status=1
     for pid in $(zs_leftovers); do
         echo "harness: PID $pid from this run was still running, killing it: $(tr '\0' ' ' < "/proc/$pid/cmdline")" >&2
@@ -286,8 +296,11 @@ zs__tray_ready() {
     "$ZORPLET_TOOLS/zs_selection_owner" _NET_SYSTEM_TRAY_S0 > /dev/null
 }
 
+# shellcheck disable=SC2120  # Only the Wine tests pass trayer's width options.
 zs_start_tray() {
-    zs_spawn trayer trayer --edge top --align right --widthtype request --height 24 --transparent false
+    local width=(--widthtype request)
+    (($# == 0)) || width=("$@")
+    zs_spawn trayer trayer --edge top --align right "${width[@]}" --height 24 --transparent false
     zs_wait_for 10 zs__tray_ready || zs_fail "trayer did not take the tray selection"
 }
 

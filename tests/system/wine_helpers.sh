@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # The ZS_ variables set here are read by the test scripts.
+# Helpers of the tests that run Windows programs under Wine (Debian's wine64: 64-bit programs only), sourced after
+# harness.sh. ZORPLET_WINE_TEMPLATE names the template prefix of the run: test_wine_prefix makes it once with
+# wineboot, and each test works in a copy of its own, so that no test pays for wineboot or sees another's state.
+#
+# zw_make_template                 Makes the template prefix anew (wineboot -i) and ends its processes.
+# zw_start_wine                    Makes the test's own prefix, a copy of the template, and exports WINEPREFIX,
+#                                  WINEDLLOVERRIDES (no Mono or Gecko prompt) and WINEDEBUG; at the test's end the
+#                                  prefix's processes are ended (zw_end_wine) and the copy is removed.
+# zw_start_desktop                 zs_start_desktop with trayer of a fixed width, the only one in which Wine paints
+#                                  its tray icons.
+# zw_start_program EXE [ARGS...]   Starts the Windows program EXE under Wine as "program"; sets ZS_PROGRAM_PID (the
+#                                  program's own process) and ZS_PROGRAM_START_MS (just before exec).
+# zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
+#                                  tray icon is a window of the prefix's explorer.exe, not of the program.
+# zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
+# zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
+#                                  (taskkill without /f), as Windows does to end a program.
+# zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
+#                                  to go.
+
+[[ -n ${ZORPLET_WINE_TEMPLATE:-} ]] || zs_fail "ZORPLET_WINE_TEMPLATE must name the run's template prefix"
+
+ZW_WINE=/usr/lib/wine/wine64
+ZW_WINESERVER=/usr/lib/wine/wineserver
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+
+zw__wine_ended() {
+    # wineserver -w waits for the server of WINEPREFIX to end, and returns at once when there is none.
+    timeout 10 "$ZW_WINESERVER" -w
+}
+
+zw_make_template() {
+    local made=$ZORPLET_WINE_TEMPLATE.new started
+    started=$(zs_now_ms)
+    rm -rf "$made" "$ZORPLET_WINE_TEMPLATE"
+    WINEPREFIX=$made "$ZW_WINE" wineboot -i > "$ZS_DIR/wineboot.out" 2>&1 ||
+        zs_fail "wineboot -i failed: $(< "$ZS_DIR/wineboot.out")"
+    zs_log "wineboot -i took $(($(zs_now_ms) - started)) ms"
+    # Left alone, the prefix's services take 5 s to end. Ended at once, the server still saves the whole registry
+    # but for the desktop menu entries of winemenubuilder, which nothing here reads.
+    WINEPREFIX=$made zw_end_wine || zs_fail "the template prefix's server did not end"
+    mv "$made" "$ZORPLET_WINE_TEMPLATE"
+    zs_log "template prefix made in $(($(zs_now_ms) - started)) ms"
+}
+
+zw__end() {
+    zw_end_wine || return 1
+    [[ -n ${ZS_KEEP:-} ]] || rm -rf "$WINEPREFIX"
+}
+
+zw_start_wine() {
+    [[ -f $ZORPLET_WINE_TEMPLATE/system.reg ]] || zs_fail "there is no template prefix $ZORPLET_WINE_TEMPLATE"
+    # Beside the template, on its file system: the copy links the template's files instead of copying its 700 MB,
+    # all but the registry and the update stamp, which Wine writes in place. Each prefix gets its own server.
+    WINEPREFIX=$(mktemp -d "$ZORPLET_WINE_TEMPLATE.XXXXXX")
+    export WINEPREFIX
+    zs_at_exit zw__end
+    cp -al "$ZORPLET_WINE_TEMPLATE/." "$WINEPREFIX"
+    local file
+    for file in system.reg user.reg userdef.reg .update-timestamp; do
+        cp --remove-destination "$ZORPLET_WINE_TEMPLATE/$file" "$WINEPREFIX/$file"
+    done
+    # The user's folders (Desktop, Documents, ...) lead to the home of the run that made the template.
+    find "$WINEPREFIX/drive_c/users" -type l -lname '/*' -exec ln -sfn "$HOME" {} \;
+    zs_log "prefix $WINEPREFIX"
+}
+
+zw_start_desktop() {
+    zs_start_x
+    zs_start_wm
+    zs_start_tray --widthtype pixel --width 200
+    zs_start_sound
+}
+
+zw_start_program() {
+    ZS_PROGRAM_START_MS=$(zs_now_ms)
+    zs_spawn program "$ZW_WINE" "$@"
+    ZS_PROGRAM_PID=${ZS_PID[program]}
+}
+
+zw__of_prefix() {
+    local variables
+    mapfile -d '' -t variables 2> /dev/null < "/proc/$1/environ" || return 1
+    [[ " ${variables[*]} " == *" WINEPREFIX=$WINEPREFIX "* ]]
+}
+
+zw_tray_icons() {
+    local line pid
+    while read -r line; do
+        [[ -n $line ]] || continue
+        pid=$(xprop -id "${line%% *}" _NET_WM_PID 2> /dev/null | awk '{ print $NF }')
+        [[ $pid =~ ^[0-9]+$ ]] && zw__of_prefix "$pid" && echo "$line"
+    done <<< "$(zs_tray_icons)"
+    return 0
+}
+
+zw_tray_icon() {
+    local icons
+    icons=$(zw_tray_icons)
+    [[ -n $icons && $icons != *$'\n'* ]] && echo "$icons"
+}
+
+zw_close() {
+    "$ZW_WINE" taskkill /im "$1" > "$ZS_DIR/taskkill.out" 2>&1 || zs_fail "taskkill /im $1: $(< "$ZS_DIR/taskkill.out")"
+}
+
+zw_end_wine() {
+    "$ZW_WINESERVER" -k 2> /dev/null
+    zw__wine_ended
+}
