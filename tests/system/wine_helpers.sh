@@ -16,6 +16,8 @@
 # zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
 #                                  tray icon is a window of the prefix's explorer.exe, not of the program.
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
+# zw_running NAME                  Succeeds while a process of the test's prefix runs the Windows program NAME
+#                                  (a file name such as Un.exe), whoever started it.
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
@@ -101,6 +103,15 @@ zw_tray_icon() {
     local icons
     icons=$(zw_tray_icons)
     [[ -n $icons && $icons != *$'\n'* ]] && echo "$icons"
+}
+
+zw_running() {
+    local pid
+    # Wine shows a program's Windows path as its command line.
+    for pid in $(pgrep -u "$(id -u)" -f -i "[\\\\/]${1//./\\.}( |$)"); do
+        zw__of_prefix "$pid" && return 0
+    done
+    return 1
 }
 
 zw_close() {
