@@ -16,6 +16,7 @@
 # zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
 #                                  tray icon is a window of the prefix's explorer.exe, not of the program.
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
+# zw_windows NAME                  Prints the viewable top-level windows of the prefix's programs called NAME, one a line.
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
@@ -101,6 +102,15 @@ zw_tray_icon() {
     local icons
     icons=$(zw_tray_icons)
     [[ -n $icons && $icons != *$'\n'* ]] && echo "$icons"
+}
+
+zw_windows() {
+    local window pid
+    for window in $(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null); do
+        pid=$(xprop -id "$window" _NET_WM_PID 2> /dev/null | awk '{ print $NF }')
+        [[ $pid =~ ^[0-9]+$ ]] && zw__of_prefix "$pid" && printf '0x%x\n' "$window"
+    done
+    return 0
 }
 
 zw_close() {
