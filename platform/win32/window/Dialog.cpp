@@ -249,7 +249,8 @@ DialogWindow::DialogWindow(Dialog& dialog, const std::string& caption, int width
     , dialogFont(messageFont(0))
 {
     registerClasses(procedure);
-    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // The dialog paints its face beneath its controls too, which transparent labels show through.
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     constexpr DWORD extendedStyle = WS_EX_CONTROLPARENT;
     RECT outer{0, 0, width, height};
     AdjustWindowRectEx(&outer, style, FALSE, extendedStyle);
