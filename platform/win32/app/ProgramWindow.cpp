@@ -76,13 +76,16 @@ HWND ProgramWindow()
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"Zorplet2Program";
         RegisterClassW(&windowClass);
-        return CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                               nullptr, windowClass.hInstance, nullptr);
+        return CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               windowClass.hInstance, nullptr);
     }();
     return window;
 }
 
-UINT_PTR StartTicks(int milliseconds, std::function<void()> tick) { return start(milliseconds, std::move(tick), false); }
+UINT_PTR StartTicks(int milliseconds, std::function<void()> tick)
+{
+    return start(milliseconds, std::move(tick), false);
+}
 
 void StopTicks(UINT_PTR id)
 {

@@ -18,7 +18,7 @@ struct Picture::Data {
 
     int width = 0;
     int height = 0;
-    HBITMAP bitmap = nullptr; // 32 bits a pixel, top row first, premultiplied: ready for AlphaBlend
+    HBITMAP bitmap = nullptr;  // 32 bits a pixel, top row first, premultiplied: ready for AlphaBlend
     std::vector<Image> images; // every image of the file, not premultiplied
     Handle handle = 0;
     std::string path;

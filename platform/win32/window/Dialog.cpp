@@ -43,7 +43,8 @@ RECT lineInPixels(float x1, float y1, float x2, float y2)
     const POINT to{twipsToPixels(x2), twipsToPixels(y2)};
     const int left = std::min(from.x, to.x);
     const int top = std::min(from.y, to.y);
-    return {left, top, left + std::max<int>(std::abs(to.x - from.x), 1), top + std::max<int>(std::abs(to.y - from.y), 1)};
+    return {left, top, left + std::max<int>(std::abs(to.x - from.x), 1),
+            top + std::max<int>(std::abs(to.y - from.y), 1)};
 }
 
 // A line fills its window with its colour, a desktop colour looked up at each painting.
@@ -121,10 +122,10 @@ void registerClasses(WNDPROC dialogProcedure)
 HWND child(DialogWindow& dialog, const wchar_t* className, const std::wstring& text, DWORD style, DWORD extendedStyle,
            const RECT& place, int id = 0)
 {
-    const HWND window = CreateWindowExW(
-        extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, dialog.hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        GetModuleHandleW(nullptr), nullptr);
+    const HWND window =
+        CreateWindowExW(extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, dialog.hwnd(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.font()), FALSE);
     ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
@@ -296,8 +297,9 @@ LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC: {
         const HDC dc = reinterpret_cast<HDC>(wParam);
         const auto color = reinterpret_cast<INT_PTR>(GetPropW(reinterpret_cast<HWND>(lParam), textColorProperty));
-        SetTextColor(dc, color ? win32::toColorRef(Color{static_cast<std::uint32_t>(color - 1)})
-                               : GetSysColor(COLOR_WINDOWTEXT));
+        SetTextColor(dc,
+                     color ? win32::toColorRef(Color{static_cast<std::uint32_t>(color - 1)})
+                           : GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     }

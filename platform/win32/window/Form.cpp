@@ -75,7 +75,9 @@ Pointer relativeTo(const PictureControl& control, POINT position)
     std::vector<unsigned char> bytes(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
     auto* data = reinterpret_cast<RGNDATA*>(bytes.data());
     const Rect bounds = region.boundingRect();
-    data->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(rects.size()),
+    data->rdh = {sizeof(RGNDATAHEADER),
+                 RDH_RECTANGLES,
+                 static_cast<DWORD>(rects.size()),
                  static_cast<DWORD>(rects.size() * sizeof(RECT)),
                  {bounds.left, bounds.top, bounds.right(), bounds.bottom()}};
     std::copy(rects.begin(), rects.end(), reinterpret_cast<RECT*>(data->Buffer));
