@@ -11,6 +11,8 @@
 #include <propvarutil.h>
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -174,6 +176,19 @@ std::string decodeGif(IWICBitmapDecoder* decoder, Image& picture)
     return {};
 }
 
+// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
+// nearest to theirs.
+std::size_t largeIconIndex(const std::vector<Image>& images)
+{
+    constexpr int largeIcon = 32;
+    auto distance = [](const Image& image) {
+        return std::abs(image.width - largeIcon) + std::abs(image.height - largeIcon);
+    };
+    const auto nearest = std::min_element(images.begin(), images.end(),
+                                          [&](const Image& a, const Image& b) { return distance(a) < distance(b); });
+    return static_cast<std::size_t>(nearest - images.begin());
+}
+
 PictureFile decodePicture(const std::vector<unsigned char>& bytes)
 {
     PictureFile file;
@@ -218,6 +233,8 @@ PictureFile decodePicture(const std::vector<unsigned char>& bytes)
         file.error = "The picture could not be decoded";
     if (!file.error.empty())
         file.images.clear();
+    else if (file.isIcon)
+        file.pictureIndex = largeIconIndex(file.images);
     return file;
 }
 
@@ -272,9 +289,9 @@ Picture pictureOf(const std::string& path, PictureFile file)
     if (!file.error.empty())
         Fatal("Cannot load the picture \"" + path + "\": " + file.error + ".");
     auto data = std::make_shared<Picture::Data>();
-    data->width = file.images.front().width;
-    data->height = file.images.front().height;
-    data->bitmap = premultipliedBitmap(file.images.front());
+    data->width = file.picture().width;
+    data->height = file.picture().height;
+    data->bitmap = premultipliedBitmap(file.picture());
     if (!data->bitmap)
         Fatal("Cannot load the picture \"" + path + "\": " + win32::errorText(GetLastError()) + ".");
     data->images = std::move(file.images);

@@ -183,6 +183,9 @@ void Form::move(float left, float top)
     place(native->hwnd(), ScreenOrigin().x + twipsToPixels(left), ScreenOrigin().y + twipsToPixels(top));
 }
 
+// Windows carries out every move the program makes itself: a drag needs no window manager's help here.
+void Form::beginMove() { }
+
 // Windows' own elliptic regions have other rows than ours: the window takes our rows as they are.
 void Form::setMask(const PixelRegion& region, bool redraw)
 {
