@@ -74,7 +74,10 @@ void writeProgramAssets(const fs::path& programDir)
 
     for (int frame = 0; frame < 2; ++frame) {
         writeGif(file(AssetFiles::characterFrame[frame]), characterFrame(frame));
-        writeIcon(file(AssetFiles::iconFrame[frame]), {{iconFrame(frame), 8}});
+        std::vector<IconPicture> sizes;
+        for (int size : kIconFrameSizes)
+            sizes.push_back({iconFrame(frame, size), 8});
+        writeIcon(file(AssetFiles::iconFrame[frame]), sizes);
     }
 
     for (const Cue& cue : soundCues())

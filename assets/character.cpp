@@ -44,7 +44,17 @@ struct Egg {
 };
 
 const Egg kLcdEggs[] = {{14.0, 27.0, 16.0, 20.0}, {14.0, 28.0, 21.0, 26.0}};
+// The icon's eggs at 32 x 32; at other sizes in proportion, standing on a whole row so that no sliver of a row
+// hangs below.
+constexpr int kIconDesignSize = 32;
 const Egg kIconEggs[] = {{16.0, 30.0, 18.0, 23.0}, {16.0, 31.0, 25.0, 30.0}};
+
+Egg iconEgg(int frame, int size)
+{
+    const double scale = size / double(kIconDesignSize);
+    const Egg& egg = kIconEggs[frame];
+    return {egg.centreX * scale, std::round(egg.bottom * scale), egg.width * scale, egg.height * scale};
+}
 
 } // namespace
 
@@ -62,13 +72,13 @@ QImage characterFrame(int frame)
     return image;
 }
 
-QImage iconFrame(int frame)
+QImage iconFrame(int frame, int size)
 {
-    const Egg& egg = kIconEggs[frame];
+    const Egg egg = iconEgg(frame, size);
     const QRgb shell = qRgb(252, 240, 204);
     const QRgb spots = qRgb(60, 170, 90);
     const QRgb outline = qRgb(70, 44, 30);
-    QImage image = raster::blank(QSize(32, 32));
+    QImage image = raster::blank(QSize(size, size));
     raster::paintWhere(
         image, [&](int x, int y) { return egg.contains(x, y); },
         [&](int x, int y) {

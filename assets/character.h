@@ -3,8 +3,13 @@
 
 #include <QImage>
 
+#include <array>
+
 // The pulsating egg: frame 0 is the small egg, frame 1 the swollen one.
 // On the LCD in dark pixels, 28 x 30.
 QImage characterFrame(int frame);
-// In colour on a clear ground, 32 x 32, for the window and tray icon.
-QImage iconFrame(int frame);
+// In colour on a clear ground, size x size, for the window and tray icon: drawn anew at each size, so
+// that it stays pixel art.
+QImage iconFrame(int frame, int size);
+// The sizes the icon files hold: what panels draw tray icons at (16, 22, 24), the window icon's 32 and 48.
+inline constexpr std::array<int, 5> kIconFrameSizes{16, 22, 24, 32, 48};

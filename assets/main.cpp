@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "asset_set.h"
+#include "device_picture.h"
 #include "preview.h"
 #include "theme_icons.h"
 
@@ -13,6 +14,8 @@
 //     writes the asset folders into PROGRAM_DIR and the stored images into STORED_DIR.
 // zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png
 //     composes the faces from files written before into a picture to look at.
+// zorplet_assets --device PROGRAM_DIR OUT.png
+//     composes the picture of the device for the README from files written before.
 // zorplet_assets --list LIST_FILE
 //     writes the paths of the asset folders' files below PROGRAM_DIR into LIST_FILE, one a line.
 // zorplet_assets --icons ICON_DIR SIZE...
@@ -22,6 +25,10 @@ int main(int argc, char* argv[])
     try {
         if (argc == 5 && std::string_view(argv[1]) == "--preview") {
             writePreview(argv[2], argv[3], argv[4]);
+            return 0;
+        }
+        if (argc == 4 && std::string_view(argv[1]) == "--device") {
+            writeDevicePicture(argv[2], argv[3]);
             return 0;
         }
         if (argc == 3 && std::string_view(argv[1]) == "--list") {
@@ -38,6 +45,7 @@ int main(int argc, char* argv[])
         if (argc != 3) {
             std::cerr << "usage: zorplet_assets PROGRAM_DIR STORED_DIR\n"
                          "       zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png\n"
+                         "       zorplet_assets --device PROGRAM_DIR OUT.png\n"
                          "       zorplet_assets --list LIST_FILE\n"
                          "       zorplet_assets --icons ICON_DIR SIZE...\n";
             return 2;

@@ -4,8 +4,8 @@
 #include "asset_set.h"
 #include "file_modes.h"
 #include "layout.h"
-#include "outline.h"
 #include "raster.h"
+#include "window_faces.h"
 
 #include "face/AssetFiles.h"
 
@@ -14,55 +14,12 @@
 #include <stdexcept>
 
 namespace fs = std::filesystem;
+using window_faces::load;
 
 namespace {
 
 constexpr int kScale = 3;
 constexpr QRgb kTable = qRgb(70, 76, 90);
-
-QImage load(const fs::path& path)
-{
-    QImageReader reader(QString::fromStdString(path.string()));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw std::runtime_error("cannot read " + path.string() + ": " + reader.errorString().toStdString());
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-void cutToOutline(QImage& window)
-{
-    for (int y = 0; y < window.height(); ++y)
-        for (int x = 0; x < window.width(); ++x)
-            if (!outline::inWindow(x, y))
-                window.setPixel(x, y, kTable);
-}
-
-QImage load(const fs::path& dir, const std::string& relative) { return load(assetFile(dir, relative)); }
-
-QImage front(const fs::path& dir, const char* name, const char* buttons, int litIcon, int frame)
-{
-    const std::string skin = buttons;
-    QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
-    raster::drawOver(window, load(dir, AssetFiles::screen), layout::kScreen.topLeft());
-    raster::drawOver(window, load(dir, AssetFiles::characterFrame[frame]), layout::kCharacterAt);
-    raster::drawOver(window, load(dir, AssetFiles::menuIcon(litIcon)), layout::kIcons[litIcon].at);
-    raster::drawOver(window, load(dir, AssetFiles::front(name)), layout::kFrontAt);
-    for (size_t i = 0; i < layout::kButtonsAt.size(); ++i)
-        raster::drawOver(window, load(dir, i == 1 ? AssetFiles::buttonPressed(skin) : AssetFiles::buttonReleased(skin)),
-                         layout::kButtonsAt[i]);
-    cutToOutline(window);
-    return window;
-}
-
-QImage back(const fs::path& dir, const char* name, bool resetPressed)
-{
-    QImage window = raster::blank(QSize(layout::kWindowWidth, layout::kWindowHeight), layout::kBackColour);
-    raster::drawOver(window, load(dir, AssetFiles::back(name)), layout::kBackAt);
-    raster::drawOver(window, load(dir, resetPressed ? AssetFiles::resetPressed : AssetFiles::resetReleased),
-                     layout::kResetAt);
-    cutToOutline(window);
-    return window;
-}
 
 } // namespace
 
@@ -70,11 +27,12 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
 {
     const int cell = layout::kWindowWidth + 4;
     QImage sheet = raster::blank(QSize(cell * 6, (layout::kWindowHeight + 4) * 2 + 140), kTable);
-    // Every scheme of the program's own table, as its colour item shows it.
+    // Every scheme of the program's own table, as its colour item shows it, with button B held.
     for (int i = 0; i < int(ColorSchemes.size()); ++i) {
         const ColorScheme& scheme = ColorSchemes[i];
-        raster::drawOver(sheet, front(dir, scheme.front, scheme.button, i, i % 2), QPoint(i * cell, 0));
-        raster::drawOver(sheet, back(dir, scheme.back, i % 2), QPoint(i * cell, layout::kWindowHeight + 4));
+        raster::drawOver(sheet, window_faces::front(dir, scheme, i, i % 2, 1, kTable), QPoint(i * cell, 0));
+        raster::drawOver(sheet, window_faces::back(dir, scheme, i % 2, kTable),
+                         QPoint(i * cell, layout::kWindowHeight + 4));
     }
     const int row = (layout::kWindowHeight + 4) * 2;
     int x = 0;
@@ -89,8 +47,17 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
             x += picture.width() + 6;
         }
     }
-    for (const std::string& frame : {AssetFiles::iconFrame[0], AssetFiles::iconFrame[1], AssetFiles::characterFrame[0],
-                                     AssetFiles::characterFrame[1]}) {
+    // The icon frames at every size they hold, side by side.
+    for (const std::string& frame : AssetFiles::iconFrame) {
+        QImageReader reader(QString::fromStdString(assetFile(dir, frame).string()));
+        do {
+            const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+            raster::drawOver(sheet, picture, QPoint(x, row));
+            x += picture.width() + 2;
+        } while (reader.jumpToNextImage());
+        x += 4;
+    }
+    for (const std::string& frame : {AssetFiles::characterFrame[0], AssetFiles::characterFrame[1]}) {
         raster::drawOver(sheet, load(dir, frame), QPoint(x, row));
         x += 36;
     }

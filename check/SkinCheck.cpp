@@ -17,7 +17,7 @@ std::vector<std::string> pictureProblems(const SkinFile& file, const std::string
     const platform::PictureFile picture = platform::readPictureFile(path);
     if (!picture.error.empty())
         return {picture.error};
-    return PictureProblems(file, picture.images.front());
+    return PictureProblems(file, picture.picture());
 }
 
 std::vector<std::string> cueProblems(const std::string& path)

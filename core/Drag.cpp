@@ -29,6 +29,7 @@ void Form1::BeginDrag(int Button, float X, float Y)
         state.DragX = X;
         state.DragY = Y;
         state.Dragging = True;
+        beginMove();
     } else if (Button == platform::RightButton) {
         platform::PopupMenu(mPopup);
     }

@@ -36,9 +36,10 @@ void Form1Base::addControls()
 void Form1Base::buildMenu()
 {
     std::vector<platform::MenuItem*> parents;
-    auto add = [&](int level, const char* name, const char* caption, bool checked) {
+    auto add = [&](int level, const char* name, const char* caption, bool checked, bool checkable) {
         auto item = std::make_unique<platform::MenuItem>(name, caption);
         item->setChecked(platform::toBoolean(checked));
+        item->checkable = checkable;
         parents.resize(level);
         if (level > 0)
             parents[level - 1]->items.push_back(item.get());
@@ -46,10 +47,10 @@ void Form1Base::buildMenu()
         menuItems.push_back(std::move(item));
     };
     for (const MenuDesign& design : PopupMenuTree) {
-        add(design.level, design.name, design.caption, design.checkedAtStart);
+        add(design.level, design.name, design.caption, design.checkedAtStart, design.checkable);
         if (std::string(design.name) == "mPopupColor")
             for (const ColorScheme& scheme : ColorSchemes)
-                add(design.level + 1, scheme.item, scheme.caption, scheme.checkedAtStart);
+                add(design.level + 1, scheme.item, scheme.caption, scheme.checkedAtStart, true);
     }
     menuItems.front()->visible = false;
 }

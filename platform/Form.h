@@ -61,7 +61,11 @@ public:
     float height() const { return heightTwips; }
     void setLeft(float twips);
     void setTop(float twips);
+    // A drag's move: carried out by the program, or by the window manager where it does not honour the program's
+    // moves.
     void move(float left, float top);
+    // A press that drags the window begins; a window manager that moves the window itself takes it from here on.
+    void beginMove();
 
     // The window shows, and takes the mouse, only inside the outline (pixels of the window).
     void setMask(const PixelRegion& region, bool redraw);

@@ -10,7 +10,9 @@
 namespace platform {
 
 // One item of a menu tree: a caption with an optional access key ("&"), "-" for a separator,
-// a check mark, and either a Click handler or a submenu of further items.
+// a check mark, and either a Click handler or a submenu of further items. An item is checkable
+// when it can carry a check mark, set or not: trays that draw a box for a mark draw it on all of
+// those alike.
 class MenuItem {
 public:
     MenuItem(std::string name, std::string caption)
@@ -24,6 +26,7 @@ public:
     const std::string name;
     std::string caption;
     bool visible = true;
+    bool checkable = false;
     std::vector<MenuItem*> items;
     std::function<void()> Click;
 

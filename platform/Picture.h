@@ -51,12 +51,16 @@ struct Image {
     int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
 };
 
-// What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it
-// (one for a GIF; the first is the picture), or why it cannot be loaded, in the words of LoadPicture's message.
+// What a picture file holds, read and decoded as LoadPicture does but without a display: every image of it, in
+// the file's order (one for a GIF), and which of them is the picture; or why it cannot be loaded, in the words of
+// LoadPicture's message.
 struct PictureFile {
     std::vector<Image> images;
+    std::size_t pictureIndex = 0;
     bool isIcon = false;
     std::string error;
+
+    const Image& picture() const { return images.at(pictureIndex); }
 };
 PictureFile readPictureFile(const std::string& path);
 
@@ -64,7 +68,8 @@ PictureFile readPictureFile(const std::string& path);
 // when it is a regular file that holds something.
 std::string unreadableFile(const std::string& path);
 
-// Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO).
+// Reads and decodes the file at this moment (GIF, also interlaced and with transparency; ICO). The picture of an
+// icon file is its image of the large icon size, 32 x 32, or the one nearest that size; its icon holds every image.
 // A file that cannot be read or decoded ends the program with a message naming it.
 Picture LoadPicture(const std::string& path);
 

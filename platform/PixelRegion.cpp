@@ -67,7 +67,8 @@ void PixelRegion::addSpan(int y, int first, int last)
     *this = united(run);
 }
 
-// Both rows' edges, left to right: a pixel is kept where `keep` holds of its membership in the two.
+// Both rows' edges, left to right: a pixel is kept where `keep` holds of its membership in the two. Edges of the two
+// at one place are taken together, so that runs that meet there make one.
 template <typename Keep>
 void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep)
 {
@@ -96,8 +97,6 @@ void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const S
         kept = keeps;
         if (keeps)
             start = x;
-        else if (spans.size() > begin && spans.back().last == start)
-            spans.back().last = x;
         else
             spans.push_back({start, x});
     }

@@ -32,8 +32,9 @@
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.
 # zs_start_bus                     Starts a session bus of the run's own and exports DBUS_SESSION_BUS_ADDRESS.
-# zs_start_sni_panel               Starts lxqt-panel with only its StatusNotifier tray, as panel; returns once
-#                                  its StatusNotifierWatcher is on the bus. ZS_WATCHER_MS is the clock at that moment.
+# zs_start_sni_panel [ICON_SIZE]   Starts lxqt-panel with only its StatusNotifier tray, as panel, its icons ICON_SIZE
+#                                  pixels (22) high; returns once its StatusNotifierWatcher is on the bus.
+#                                  ZS_WATCHER_MS is the clock at that moment.
 # zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
 # zs_start_weston                  Starts a headless weston (1280x1024, pixman) with XWayland; exports DISPLAY and
 #                                  WAYLAND_DISPLAY; returns once its desktop shows, in ZS_WESTON_DESKTOP, and holds still.
@@ -345,7 +346,7 @@ zs__watcher_ready() {
 
 zs_start_sni_panel() {
     printf '%s\n' '[General]' 'panels=panel1' '[panel1]' 'plugins=statusnotifier' 'position=Bottom' \
-        '[statusnotifier]' 'type=statusnotifier' > "$ZS_DIR/panel.conf"
+        "iconSize=${1:-22}" '[statusnotifier]' 'type=statusnotifier' > "$ZS_DIR/panel.conf"
     zs_spawn panel lxqt-panel -c "$ZS_DIR/panel.conf"
     zs_wait_for 10 zs__watcher_ready panel || zs_fail "lxqt-panel put no StatusNotifierWatcher on the bus"
     ZS_WATCHER_MS=$(zs_now_ms)

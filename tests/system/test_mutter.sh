@@ -3,6 +3,7 @@
 # Under mutter through XWayland, as on a GNOME session: the device, shown by itself for want of a tray, stands
 # centred on the screen and above other windows, and a press in the loop's hole reaches the window beneath, as the
 # outline shapes the window's input there; "Always On Top" from its menu takes it out of the topmost group and back.
+# A drag by the face moves it by the pointer's way, by the program's own moves.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
@@ -27,3 +28,7 @@ zs_wait_for 5 not_above || zs_fail "the device stayed topmost after \"Always On 
 choose_on_top 110
 zs_wait_for 5 above || zs_fail "the device did not become topmost again"
 [[ $(zs_window_geometry "$DEVICE") == "$x $y $w $h" ]] || zs_fail "the device moved: $(zs_window_geometry "$DEVICE")"
+
+# Mutter carries out the program's own moves: a drag by the face moves the device by the pointer's way.
+drag_device 70 90 100 50 10
+zs_log "a drag moved the device to $(zs_window_geometry "$DEVICE")"

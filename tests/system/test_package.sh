@@ -3,7 +3,8 @@
 # The Debian package that cpack makes of the build: zorplet2_VERSION_ARCH.deb, whose control fields name the
 # package, the project's version, this machine's architecture and the libraries that dpkg-shlibdeps found; it holds
 # the tree that `cmake --install` gives, owned by root, with the desktop entry, metainfo, theme icons, man page and
-# asset folders; its desktop entry, metainfo and man page pass their checkers, and lintian finds no error.
+# asset folders; its desktop entry, metainfo and man page pass their checkers, the metainfo lists the device on a
+# desktop as its first screenshot, and lintian finds no error.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 cpack -G DEB -B "$ZS_DIR/package" --config "$ZORPLET_BUILD_DIR/CPackConfig.cmake" > "$ZS_DIR/cpack.out" 2>&1 ||
@@ -70,6 +71,21 @@ appstreamcli validate-tree --no-net "$unpacked" > "$ZS_DIR/appstream.out" 2>&1 |
 grep -q "<launchable type=\"desktop-id\">$ZORPLET_APP_ID.desktop</launchable>" "$metainfo" ||
     zs_fail "the metainfo does not launch $ZORPLET_APP_ID.desktop"
 grep -q "<binary>zorplet2</binary>" "$metainfo" || zs_fail "the metainfo does not provide zorplet2"
+# The catalogue shows the device on a desktop first, at the size of the screenshot in the source tree, then the
+# asset sheet; each screenshot on one line here, in the metainfo's order.
+screenshots=$(sed -n '/<screenshots>/,/<\/screenshots>/p' "$metainfo" | tr -d '\n' | sed 's|</screenshot>|&\n|g' |
+    grep '<screenshot')
+desktop=$(head -n 1 <<< "$screenshots")
+read -r width height <<< "$(identify -format '%w %h' "$ZORPLET_DESKTOP_SCREENSHOT")"
+image="<image type=\"source\" width=\"$width\" height=\"$height\">https://[^<]*/${ZORPLET_DESKTOP_SCREENSHOT##*/}</image>"
+[[ $desktop == *'<screenshot type="default">'* ]] || zs_fail "the metainfo's first screenshot is not the default: $desktop"
+grep -q "$image" <<< "$desktop" ||
+    zs_fail "the metainfo's first screenshot is not ${ZORPLET_DESKTOP_SCREENSHOT##*/} of ${width}x$height: $desktop"
+grep -q '<caption>[^<]*desktop[^<]*</caption>' <<< "$desktop" ||
+    zs_fail "the metainfo's first screenshot has no caption of the desktop: $desktop"
+[[ $(grep -c 'type="default"' <<< "$screenshots") == 1 ]] || zs_fail "the metainfo has more than one default screenshot"
+[[ $(sed -n 2p <<< "$screenshots") == *"<caption>The asset sheet"*asset-sheet.png"</image>"* ]] ||
+    zs_fail "the metainfo's second screenshot is not the asset sheet: $(sed -n 2p <<< "$screenshots")"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$unpacked/usr/share/man/man6/zorplet2.6.gz" 2>&1 > /dev/null)
 [[ -z $warnings ]] || zs_fail "the man page has faults: $warnings"

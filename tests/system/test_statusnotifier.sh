@@ -63,11 +63,11 @@ expected_layout="0 children-display=submenu
   5 label=_Back
   6 children-display=submenu label=C_olor
     7 label=_Red toggle-state=1 toggle-type=checkmark
-    8 label=Blac_k and Red
-    9 label=_Navy Blue
-    10 label=_Silver
-    11 label=_White
-    12 label=_Black
+    8 label=Blac_k and Red toggle-state=0 toggle-type=checkmark
+    9 label=_Navy Blue toggle-state=0 toggle-type=checkmark
+    10 label=_Silver toggle-state=0 toggle-type=checkmark
+    11 label=_White toggle-state=0 toggle-type=checkmark
+    12 label=_Black toggle-state=0 toggle-type=checkmark
   13 label=_About...
   14 type=separator
   15 label=_Close"

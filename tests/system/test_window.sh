@@ -61,23 +61,12 @@ unchanged
 press_reaches_beneath $((x + 70)) $((y + 40)) 1 && zs_fail "the device did not come back above the window beneath"
 
 # Drags by the face from several grab points, in one jump released at once (outside the window as it was) or in
-# many quick steps; each ends with the window moved by exactly the pointer's way.
-drag() {
-    local gx=$1 gy=$2 dx=$3 dy=$4 steps=$5 moves=() i
-    read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
-    for ((i = 1; i <= steps; i++)); do
-        moves+=(mousemove $((x + gx + dx * i / steps)) $((y + gy + dy * i / steps)))
-    done
-    xdotool mousemove --sync $((x + gx)) $((y + gy)) mousedown 1 "${moves[@]}" mouseup 1
-    moved() { [[ $(zs_window_geometry "$DEVICE") == "$((x + dx)) $((y + dy)) $w $h" ]]; }
-    zs_wait_for 3 moved ||
-        zs_fail "a drag from $gx,$gy by $dx,$dy in $steps steps left the device at $(zs_window_geometry "$DEVICE")," \
-            "not at $((x + dx)) $((y + dy))"
-}
-drag 130 90 100 50 1
-drag 70 80 -150 -60 30
-drag 48 128 100 50 25
-drag 20 140 -60 120 40
+# many quick steps; each ends with the window moved by exactly the pointer's way, by the program's own moves.
+drag_device 130 90 100 50 1
+drag_device 70 80 -150 -60 30
+drag_device 48 128 100 50 25
+drag_device 20 140 -60 120 40
+drag_device 70 90 100 50 10
 
 # A slow drag to the right: the window never steps back and keeps its row.
 read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
@@ -103,5 +92,5 @@ zs_log "$samples looks at the window during the slow drag, last at x $last"
 
 # Nothing keeps the window on the screen: past the left and the bottom edge.
 read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
-drag 100 60 $((10 - 100 - x)) $((700 - y)) 10
+drag_device 100 60 $((10 - 100 - x)) $((700 - y)) 10
 zs_log "every drag moved the device by the pointer's way"

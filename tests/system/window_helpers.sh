@@ -6,11 +6,17 @@
 # beneath_start                    Starts xev as a window at 400,250 of 300x100 beneath the device's top rows, which
 #                                  logs the presses it gets; returns once it shows. BX, BY are its place.
 # press_reaches_beneath X Y BUTTON Presses at X,Y on the screen; succeeds if the window beneath got it there.
-# face_menu_open                   Succeeds while a window of the program other than $DEVICE is viewable.
+# face_menu_window                 Prints a viewable window of the program other than $DEVICE, its menu; fails while
+#                                  there is none.
+# face_menu_open                   Succeeds while there is one.
 # above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
 # choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
 #                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
 #                                  place needs it to have moved since ("mousemove --sync" waits for a move).
+# drag_device GX GY DX DY STEPS    Presses on $DEVICE GX,GY pixels into it, moves the pointer by DX,DY in STEPS steps
+#                                  and releases, with xdotool; fails unless the device then stands DX,DY from where
+#                                  it stood, moved there by the program itself: the place its size hints ask for.
+# program_moved                    Succeeds while the place that $DEVICE's size hints ask for is where it stands.
 
 beneath__window() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
 
@@ -29,13 +35,15 @@ press_reaches_beneath() {
         tail -n 2 "$ZS_DIR/beneath.out" | grep -q "root:($1,$2)"
 }
 
-face_menu_open() {
+face_menu_window() {
     local window
     for window in $(zs_program_windows); do
-        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && return 0
+        [[ $window != "$DEVICE" ]] && zs_is_viewable "$window" && echo "$window" && return 0
     done
     return 1
 }
+
+face_menu_open() { face_menu_window > /dev/null; }
 
 above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 not_above() { ! above; }
@@ -47,4 +55,26 @@ choose_on_top() {
     zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
     xdotool key t
     zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
+}
+
+program_moved() {
+    local x y hinted
+    read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
+    hinted=$(xprop -id "$DEVICE" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*user specified location: //p')
+    [[ $hinted == "$x, $y" ]]
+}
+
+drag_device() {
+    local gx=$1 gy=$2 dx=$3 dy=$4 steps=$5 moves=() i x y w h
+    read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
+    for ((i = 1; i <= steps; i++)); do
+        moves+=(mousemove $((x + gx + dx * i / steps)) $((y + gy + dy * i / steps)))
+    done
+    xdotool mousemove --sync $((x + gx)) $((y + gy)) mousedown 1 "${moves[@]}" mouseup 1
+    moved() { [[ $(zs_window_geometry "$DEVICE") == "$((x + dx)) $((y + dy)) $w $h" ]]; }
+    zs_wait_for 3 moved ||
+        zs_fail "a drag from $gx,$gy by $dx,$dy in $steps steps left the device at $(zs_window_geometry "$DEVICE")," \
+            "not at $((x + dx)) $((y + dy))"
+    program_moved || zs_fail "the program did not make the moves of the drag itself: the device stands at" \
+        "$(zs_window_geometry "$DEVICE"), its size hints ask for $(xprop -id "$DEVICE" WM_NORMAL_HINTS | grep location)"
 }

@@ -18,6 +18,7 @@
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
 # zw_running NAME                  Succeeds while a process of the test's prefix runs the Windows program NAME
 #                                  (a file name such as Un.exe), whoever started it.
+# zw_windows NAME                  Prints the viewable top-level windows of the prefix's programs called NAME, one a line.
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
@@ -112,6 +113,15 @@ zw_running() {
         zw__of_prefix "$pid" && return 0
     done
     return 1
+}
+
+zw_windows() {
+    local window pid
+    for window in $(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null); do
+        pid=$(xprop -id "$window" _NET_WM_PID 2> /dev/null | awk '{ print $NF }')
+        [[ $pid =~ ^[0-9]+$ ]] && zw__of_prefix "$pid" && printf '0x%x\n' "$window"
+    done
+    return 0
 }
 
 zw_close() {

@@ -2,6 +2,10 @@
 #include "DeviceFixture.h"
 #include "GifFacts.h"
 
+#include "PictureImages.h"
+#include "platform/qt/Convert.h"
+
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +39,10 @@ private slots:
     void lcdPicturesUseTheScreenGrey();
     void eggPulsates_data();
     void eggPulsates();
+    void iconFileHoldsThePanelSizes_data();
+    void iconFileHoldsThePanelSizes();
+    void iconFrameIsDrawnAtEachSize_data();
+    void iconFrameIsDrawnAtEachSize();
     void soundIsShortLoudMonoPcm_data();
     void soundIsShortLoudMonoPcm();
     void soundsAreDistinct();
@@ -46,6 +54,8 @@ private slots:
     void generatedFilesAreReadableByAll();
     void themeIconIsTheDesignIcon_data();
     void themeIconIsTheDesignIcon();
+    void devicePictureShowsEveryFrontAndTheBack();
+    void devicePictureIsCurrent();
 };
 
 namespace {
@@ -72,21 +82,52 @@ QImage readImage(const QString& path, int index = 0)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The first image of that size in a picture file, or a null image.
+QImage readImageOfSize(const QString& path, QSize size)
+{
+    for (const QImage& image : imagesOf(path))
+        if (image.size() == size)
+            return image;
+    return {};
+}
+
+// The sizes that panels and the window draw the tray and window icon at.
+const QList<int> kIconSizes{16, 22, 24, 32, 48};
+
 quint16 u16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 
 quint32 u32(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
 bool opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
-// The window's visible outline in window pixels, as the program cuts its window at start.
-bool inOutline(int x, int y)
+// The window's visible outline in window pixels, as the program cuts its window at start, the window's size and
+// the places of the buttons that lie over the face pictures.
+struct WindowFacts {
+    QRegion outline;
+    QSize size;
+    QRegion buttons;
+};
+
+const WindowFacts& windowFacts()
 {
-    static const QRegion outline = [] {
+    static const WindowFacts facts = [] {
         DeviceFixture fixture;
-        return fixture.start().window()->mask();
+        const Form1& device = fixture.start();
+        WindowFacts facts{device.window()->mask(), device.window()->size(), {}};
+        for (const auto& control : device.controls())
+            if (control->name().starts_with("Button") || control->name() == "ResetButton")
+                facts.buttons += platform::qt::toQRect(control->pixelRect());
+        return facts;
     }();
-    return outline.contains(QPoint(x, y));
+    return facts;
 }
+
+bool inOutline(int x, int y) { return windowFacts().outline.contains(QPoint(x, y)); }
+
+// The part of the window that the outline shows.
+QRect shownByOutline() { return windowFacts().outline.boundingRect() & QRect(QPoint(), windowFacts().size); }
+
+QString at(int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); }
 
 int luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
 
@@ -145,6 +186,16 @@ bool runGenerator(const QStringList& arguments)
     generator.start(QStringLiteral(ZORPLET_ASSET_GENERATOR), arguments);
     return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit
         && generator.exitCode() == 0;
+}
+
+// The README's picture of the device as the generator draws it now.
+QImage drawDevicePicture()
+{
+    QTemporaryDir dir;
+    const QString png = dir.path() + "/device.png";
+    if (!dir.isValid() || !runGenerator({"--device", kProgramDir, png}))
+        return {};
+    return readImage(png);
 }
 
 // The permission bits of a file or folder, or -1 if it cannot be read.
@@ -221,7 +272,14 @@ void TestAssets::pictureDecodesAtDesignSize()
     QImageReader reader(path);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), size);
+    // An icon file may hold other sizes beside it.
+    QList<QSize> sizes;
+    for (const QImage& each : imagesOf(path))
+        sizes << each.size();
+    QVERIFY2(
+        sizes.contains(size),
+        qPrintable(
+            QStringLiteral("%1 images, the first %2 x %3").arg(sizes.size()).arg(image.width()).arg(image.height())));
 }
 
 void TestAssets::frontShowsTheScreenAndCoversTheShell_data()
@@ -342,11 +400,112 @@ void TestAssets::eggPulsates()
                     box |= QRect(x, y, 1, 1);
         return box;
     };
-    const QRect small = eggArea(readImage(frame0));
-    const QRect big = eggArea(readImage(frame1));
+    // The icons at the size the window shows them.
+    auto picture = [](const QString& path) {
+        return path.endsWith(".ico") ? readImageOfSize(path, QSize(32, 32)) : readImage(path);
+    };
+    const QRect small = eggArea(picture(frame0));
+    const QRect big = eggArea(picture(frame1));
     QVERIFY(!small.isEmpty());
     QVERIFY2(big.width() >= small.width() + 3 && big.height() >= small.height() + 3, "frame 1 is not visibly bigger");
-    QCOMPARE(qAlpha(readImage(frame0).pixel(0, 0)) == 0, frame0.endsWith(".ico"));
+    QCOMPARE(qAlpha(picture(frame0).pixel(0, 0)) == 0, frame0.endsWith(".ico"));
+}
+
+void TestAssets::iconFileHoldsThePanelSizes_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const std::string& frame : AssetFiles::iconFrame)
+        QTest::newRow(qPrintable(assetRelative(frame))) << assetFile(frame);
+}
+
+// One 256-colour image for each size, smallest first, in the directory and in what Qt decodes.
+void TestAssets::iconFileHoldsThePanelSizes()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.size() > 6 + 16 * kIconSizes.size());
+    QCOMPARE(u16(bytes, 2), quint16(1));
+    QCOMPARE(int(u16(bytes, 4)), int(kIconSizes.size()));
+    QList<int> listed, decoded;
+    for (int entry = 0; entry < kIconSizes.size(); ++entry) {
+        const int at = 6 + 16 * entry;
+        QCOMPARE(quint8(bytes[at]), quint8(bytes[at + 1]));
+        listed << quint8(bytes[at]);
+        const int dib = int(u32(bytes, at + 12));
+        QCOMPARE(int(u32(bytes, dib + 4)), listed.last());
+        QCOMPARE(int(u32(bytes, dib + 8)), 2 * listed.last());
+        QCOMPARE(int(u16(bytes, dib + 14)), 8);
+    }
+    for (const QImage& image : imagesOf(path)) {
+        QCOMPARE(image.width(), image.height());
+        decoded << image.width();
+    }
+    QCOMPARE(listed, kIconSizes);
+    QCOMPARE(decoded, kIconSizes);
+}
+
+void TestAssets::iconFrameIsDrawnAtEachSize_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("size");
+    for (int frame : {0, 1})
+        for (int size : kIconSizes)
+            QTest::addRow("frame %d at %d px", frame, size) << frame << size;
+}
+
+// Each size is pixel art of its own, not the 32 px picture scaled: every pixel clear or opaque, only the colours
+// of the 32 px picture (none blended), the egg closed by the outline's colour all round, standing in the middle
+// near the bottom, and the swollen egg of frame 1 visibly bigger than frame 0's at the same size.
+void TestAssets::iconFrameIsDrawnAtEachSize()
+{
+    QFETCH(int, frame);
+    QFETCH(int, size);
+    const QImage icon = readImageOfSize(assetFile(AssetFiles::iconFrame[frame]), QSize(size, size));
+    QVERIFY(!icon.isNull());
+    const QImage design = readImageOfSize(assetFile(AssetFiles::iconFrame[frame]), QSize(32, 32));
+    QVERIFY(!design.isNull());
+    const QSet<QRgb> palette = opaqueColours(design);
+    // The outline is the colour the egg's top row starts with.
+    QRgb outline = 0;
+    for (int y = 0; y < 32 && !outline; ++y)
+        for (int x = 0; x < 32 && !outline; ++x)
+            if (opaque(design, x, y))
+                outline = design.pixel(x, y);
+
+    auto at = [](int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); };
+    auto shown = [&](int x, int y) { return icon.rect().contains(x, y) && opaque(icon, x, y); };
+    QSet<QRgb> used;
+    QRect egg;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            QVERIFY2(qAlpha(pixel) == 255, qPrintable("half clear" + at(x, y)));
+            QVERIFY2(palette.contains(pixel),
+                     qPrintable(QColor(pixel).name() + " is not the 32 px picture's" + at(x, y)));
+            const bool edge = !shown(x - 1, y) || !shown(x + 1, y) || !shown(x, y - 1) || !shown(x, y + 1);
+            QVERIFY2(!edge || pixel == outline, qPrintable("the outline is open" + at(x, y)));
+            used.insert(pixel);
+            egg |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(used.size() >= 6, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
+    QVERIFY2(std::abs(egg.left() + egg.right() - (size - 1)) <= 1,
+             qPrintable(QStringLiteral("columns %1 to %2").arg(egg.left()).arg(egg.right())));
+    QVERIFY2(egg.bottom() >= size - 1 - size / 8,
+             qPrintable(QStringLiteral("the egg ends at row %1").arg(egg.bottom())));
+    if (frame == 1) {
+        QVERIFY2(egg.height() >= size - size / 8,
+                 qPrintable(QStringLiteral("the egg is %1 rows high").arg(egg.height())));
+        const QImage small = readImageOfSize(assetFile(AssetFiles::iconFrame[0]), QSize(size, size));
+        QRect smallEgg;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (opaque(small, x, y))
+                    smallEgg |= QRect(x, y, 1, 1);
+        QVERIFY2(egg.width() >= smallEgg.width() + 2 && egg.height() >= smallEgg.height() + 3,
+                 "frame 1 is not visibly bigger");
+    }
 }
 
 void TestAssets::soundIsShortLoudMonoPcm_data()
@@ -546,7 +705,6 @@ void TestAssets::themeIconIsTheDesignIcon()
     QCOMPARE(icon.size(), QSize(size, size));
     const QImage design = readImage(kStoredDir + "/design.ico", 1);
     QCOMPARE(design.size(), QSize(32, 32));
-    auto at = [](int x, int y) { return QStringLiteral(" at %1,%2").arg(x).arg(y); };
 
     if (size % 32 == 0) {
         const int factor = size / 32;
@@ -557,11 +715,7 @@ void TestAssets::themeIconIsTheDesignIcon()
             }
         return;
     }
-    QSet<QRgb> designColours;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (opaque(design, x, y))
-                designColours.insert(design.pixel(x, y));
+    const QSet<QRgb> designColours = opaqueColours(design);
     QSet<QRgb> used, added;
     int top = size, bottom = -1, left = size, right = -1;
     for (int y = 0; y < size; ++y)
@@ -584,6 +738,77 @@ void TestAssets::themeIconIsTheDesignIcon()
              qPrintable(QStringLiteral("columns %1 to %2").arg(left).arg(right)));
     QVERIFY2(added.size() <= 1, qPrintable(QStringLiteral("%1 colours of its own").arg(added.size())));
     QVERIFY2(used.size() >= 5, qPrintable(QStringLiteral("only %1 colours").arg(used.size())));
+}
+
+// The README's picture: seven windows side by side, the front of each colour scheme in the table's order and
+// the back of the first, each the part of the window that its outline shows, clear outside the outline; every
+// pixel doubled.
+void TestAssets::devicePictureShowsEveryFrontAndTheBack()
+{
+    const QImage doubled = drawDevicePicture();
+    QVERIFY(!doubled.isNull());
+    QVERIFY(doubled.width() % 2 == 0 && doubled.height() % 2 == 0);
+    QImage picture(doubled.size() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x) {
+            QVERIFY2(doubled.pixel(x, y) == doubled.pixel(x & ~1, y & ~1), qPrintable("not doubled" + at(x, y)));
+            picture.setPixel(x / 2, y / 2, doubled.pixel(x, y));
+        }
+
+    const QRect shown = shownByOutline();
+    QCOMPARE(picture.height(), shown.height());
+    const int gap = (picture.width() - 7 * shown.width()) / 6;
+    QVERIFY2(gap > 0 && 7 * shown.width() + 6 * gap == picture.width(),
+             qPrintable(QStringLiteral("%1 pixels wide").arg(picture.width())));
+    const auto cell = [&](int index) {
+        return picture.copy(index * (shown.width() + gap), 0, shown.width(), shown.height());
+    };
+    for (int index = 0; index < 6; ++index)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < gap; ++x)
+                QCOMPARE(qAlpha(picture.pixel((index + 1) * shown.width() + index * gap + x, y)), 0);
+
+    // Each window shows its face picture wherever the outline shows that picture and no button lies over it: the
+    // front one row down from the window's top, the back two rows down.
+    const auto showsFace = [&](const QImage& window, const std::string& face, int faceTop) {
+        const QImage facePicture = readImage(assetFile(face));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint inWindow = shown.topLeft() + QPoint(x, y);
+                const QRgb pixel = window.pixel(x, y);
+                if (!inOutline(inWindow.x(), inWindow.y())) {
+                    if (qAlpha(pixel) != 0)
+                        return "opaque outside the outline" + at(x, y);
+                    continue;
+                }
+                if (qAlpha(pixel) != 255)
+                    return "clear inside the outline" + at(x, y);
+                const QPoint inFace = inWindow - QPoint(0, faceTop);
+                if (facePicture.rect().contains(inFace) && opaque(facePicture, inFace.x(), inFace.y())
+                    && !windowFacts().buttons.contains(inWindow) && facePicture.pixel(inFace) != pixel)
+                    return QString::fromStdString(face) + " differs" + at(x, y);
+            }
+        return QString();
+    };
+    for (int index = 0; index < 6; ++index) {
+        const QString fault = showsFace(cell(index), AssetFiles::front(ColorSchemes[index].front), 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("front %1: ").arg(index) + fault));
+    }
+    const QString fault = showsFace(cell(6), AssetFiles::back(ColorSchemes[0].back), 2);
+    QVERIFY2(fault.isEmpty(), qPrintable("back: " + fault));
+}
+
+// The picture committed for the README is the one the generator draws now, pixel for pixel.
+void TestAssets::devicePictureIsCurrent()
+{
+    const QImage drawn = drawDevicePicture();
+    QVERIFY(!drawn.isNull());
+    const QImage committed = readImage(QStringLiteral(ZORPLET_DEVICE_PICTURE));
+    const QString refresh =
+        QStringLiteral(ZORPLET_DEVICE_PICTURE " is not what the generator draws now; draw it "
+                                              "again with `" ZORPLET_REFRESH_DEVICE_PICTURE "` and commit it");
+    QVERIFY2(committed.size() == drawn.size(), qPrintable(refresh));
+    QVERIFY2(committed == drawn, qPrintable(refresh));
 }
 
 QTEST_MAIN(TestAssets)

@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The menu a StatusNotifier tray reads over DBusMenu: every call shows the tree as it is then, items keep their
 // numbers, a click runs the item's handler once the call is over, and the tray hears of changes only when there are
-// some.
+// some: of changed and removed properties in ItemsPropertiesUpdated, of items come or gone in LayoutUpdated, and
+// AboutToShow asks it to read an item's layout again only when the items under it changed since it last did.
 #include "platform/qt/tray/DBusMenu.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 using platform::DBusMenu;
+using platform::DBusMenuItemProperties;
+using platform::DBusMenuItemPropertyNames;
 using platform::DBusMenuLayout;
 using platform::MenuItem;
 
 namespace {
 
-// A root with a plain item, a separator, a checked item and a submenu of two.
+// A root with a plain item, a separator, a checked item and a submenu of two items that can carry a mark, the first
+// with it; and a spare item outside the tree.
 struct Tree {
     Tree()
     {
@@ -25,6 +30,8 @@ struct Tree {
         color.items = {&red, &white};
         sound.setChecked(platform::True);
         red.setChecked(platform::True);
+        for (MenuItem* item : {&sound, &red, &white})
+            item->checkable = true;
         for (MenuItem* item : {&status, &separator, &sound, &color, &red, &white})
             item->Click = [this, item] { clicked.push_back(item); };
     }
@@ -35,6 +42,7 @@ struct Tree {
     MenuItem color{"color", "C&olor"};
     MenuItem red{"red", "&Red"};
     MenuItem white{"white", "&White"};
+    MenuItem spare{"spare", "&Black"};
     std::vector<MenuItem*> clicked;
 };
 
@@ -50,6 +58,30 @@ QStringList lines(const DBusMenuLayout& layout, int level = 0)
     return result;
 }
 
+// "ID key=value ..." for each item of an ItemsPropertiesUpdated.
+QStringList updatedOf(const QList<DBusMenuItemProperties>& items)
+{
+    QStringList result;
+    for (const DBusMenuItemProperties& item : items) {
+        QStringList fields{QString::number(item.id)};
+        for (auto it = item.properties.cbegin(); it != item.properties.cend(); ++it)
+            fields << it.key() + QLatin1Char('=') + it.value().toString();
+        result << fields.join(QLatin1Char(' '));
+    }
+    return result;
+}
+
+// "ID name ..." for each item whose properties an ItemsPropertiesUpdated removes.
+QStringList removedOf(const QList<DBusMenuItemPropertyNames>& items)
+{
+    QStringList result;
+    for (const DBusMenuItemPropertyNames& item : items)
+        result << (QStringList{QString::number(item.id)} + item.names).join(QLatin1Char(' '));
+    return result;
+}
+
+using Change = std::function<void(Tree&)>;
+
 QStringList layoutOf(DBusMenu& menu, int parent = 0, int depth = -1, const QStringList& names = {})
 {
     DBusMenuLayout layout;
@@ -58,6 +90,8 @@ QStringList layoutOf(DBusMenu& menu, int parent = 0, int depth = -1, const QStri
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class DBusMenuTest : public QObject {
     Q_OBJECT
@@ -70,7 +104,10 @@ private slots:
     void clickRunsTheHandlerAfterTheCall_data();
     void clickRunsTheHandlerAfterTheCall();
     void handlerMayTakeTheMenuAway();
-    void changesAreAnnounced();
+    void changesAreTold_data();
+    void changesAreTold();
+    void clickThatChangesTheTreeTellsAtOnce();
+    void aboutToShowAsksOnlyWhereItemsChanged();
     void goneTreeGivesAnEmptyMenu();
 };
 
@@ -85,7 +122,7 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "  3 label=_Sound toggle-state=1 toggle-type=checkmark",
         "  4 children-display=submenu label=C_olor",
         "    5 label=_Red toggle-state=1 toggle-type=checkmark",
-        "    6 label=_White",
+        "    6 label=_White toggle-state=0 toggle-type=checkmark",
     };
     QCOMPARE(layoutOf(menu), atStart);
     tree.status.caption = "&Hide";
@@ -97,9 +134,9 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "0 children-display=submenu",
         "  1 label=_Hide",
         "  2 type=separator visible=false",
-        "  3 label=_Sound",
+        "  3 label=_Sound toggle-state=0 toggle-type=checkmark",
         "  4 children-display=submenu label=C_olor",
-        "    5 label=_Red",
+        "    5 label=_Red toggle-state=0 toggle-type=checkmark",
         "    6 label=_White toggle-state=1 toggle-type=checkmark",
     };
     QCOMPARE(layoutOf(menu), changed);
@@ -109,9 +146,10 @@ void DBusMenuTest::partsOfTheLayout()
 {
     Tree tree;
     DBusMenu menu([&] { return &tree.root; });
-    QCOMPARE(layoutOf(menu, 4, -1),
-             (QStringList{"4 children-display=submenu label=C_olor",
-                          "  5 label=_Red toggle-state=1 toggle-type=checkmark", "  6 label=_White"}));
+    QCOMPARE(
+        layoutOf(menu, 4, -1),
+        (QStringList{"4 children-display=submenu label=C_olor", "  5 label=_Red toggle-state=1 toggle-type=checkmark",
+                     "  6 label=_White toggle-state=0 toggle-type=checkmark"}));
     QCOMPARE(layoutOf(menu, 0, 0), QStringList{"0 children-display=submenu"});
     QCOMPARE(layoutOf(menu, 4, 1, {QStringLiteral("label")}),
              (QStringList{"4 label=C_olor", "  5 label=_Red", "  6 label=_White"}));
@@ -120,7 +158,8 @@ void DBusMenuTest::partsOfTheLayout()
     QCOMPARE(group[0].id, 3);
     QCOMPARE(group[0].properties, (QVariantMap{{QStringLiteral("toggle-state"), 1}}));
     QCOMPARE(group[1].id, 6);
-    QCOMPARE(group[1].properties, QVariantMap());
+    QCOMPARE(group[1].properties, (QVariantMap{{QStringLiteral("toggle-state"), 0}}));
+    QCOMPARE(menu.GetGroupProperties({1}, {QStringLiteral("toggle-state")})[0].properties, QVariantMap());
     QCOMPARE(menu.GetProperty(1, QStringLiteral("label")).variant(), QVariant(QStringLiteral("_Show")));
 }
 
@@ -202,35 +241,137 @@ void DBusMenuTest::handlerMayTakeTheMenuAway()
     QVERIFY(!menu);
 }
 
-void DBusMenuTest::changesAreAnnounced()
+void DBusMenuTest::changesAreTold_data()
+{
+    QTest::addColumn<Change>("before");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("updated");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<bool>("layoutUpdated");
+    const Change none = [](Tree&) {};
+    QTest::newRow("nothing") << none << none << QStringList() << QStringList() << false;
+    QTest::newRow("caption") << none << Change([](Tree& tree) { tree.status.caption = "&Hide"; })
+                             << QStringList{"1 label=_Hide"} << QStringList() << false;
+    QTest::newRow("mark set") << none << Change([](Tree& tree) { tree.white.setChecked(platform::True); })
+                              << QStringList{"6 toggle-state=1"} << QStringList() << false;
+    QTest::newRow("mark cleared") << none << Change([](Tree& tree) { tree.sound.setChecked(platform::False); })
+                                  << QStringList{"3 toggle-state=0"} << QStringList() << false;
+    QTest::newRow("mark moved") << none << Change([](Tree& tree) {
+        tree.red.setChecked(platform::False);
+        tree.white.setChecked(platform::True);
+    }) << QStringList{"5 toggle-state=0", "6 toggle-state=1"}
+                                << QStringList() << false;
+    QTest::newRow("mark set where none can be")
+        << none << Change([](Tree& tree) { tree.status.setChecked(platform::True); })
+        << QStringList{"1 toggle-state=1 toggle-type=checkmark"} << QStringList() << false;
+    QTest::newRow("mark cleared where none can be")
+        << Change([](Tree& tree) { tree.status.setChecked(platform::True); })
+        << Change([](Tree& tree) { tree.status.setChecked(platform::False); }) << QStringList()
+        << QStringList{"1 toggle-state toggle-type"} << false;
+    QTest::newRow("hidden") << none << Change([](Tree& tree) { tree.separator.visible = false; })
+                            << QStringList{"2 visible=false"} << QStringList() << false;
+    QTest::newRow("shown again") << Change([](Tree& tree) { tree.white.visible = false; })
+                                 << Change([](Tree& tree) { tree.white.visible = true; }) << QStringList()
+                                 << QStringList{"6 visible"} << false;
+    QTest::newRow("caption and mark") << none << Change([](Tree& tree) {
+        tree.status.caption = "&Hide";
+        tree.sound.setChecked(platform::False);
+    }) << QStringList{"1 label=_Hide", "3 toggle-state=0"}
+                                      << QStringList() << false;
+    QTest::newRow("item added") << none << Change([](Tree& tree) { tree.color.items.push_back(&tree.spare); })
+                                << QStringList() << QStringList() << true;
+    QTest::newRow("item added, caption changed") << none << Change([](Tree& tree) {
+        tree.color.items.push_back(&tree.spare);
+        tree.sound.caption = "&Quiet";
+    }) << QStringList{"3 label=_Quiet"} << QStringList()
+                                                 << true;
+}
+
+void DBusMenuTest::changesAreTold()
+{
+    QFETCH(Change, before);
+    QFETCH(Change, change);
+    QFETCH(QStringList, updated);
+    QFETCH(QStringList, removed);
+    QFETCH(bool, layoutUpdated);
+    Tree tree;
+    before(tree);
+    DBusMenu menu([&] { return &tree.root; });
+    QSignalSpy properties(&menu, &DBusMenu::ItemsPropertiesUpdated);
+    QSignalSpy layouts(&menu, &DBusMenu::LayoutUpdated);
+    DBusMenuLayout layout;
+    const uint first = menu.GetLayout(0, -1, {}, layout);
+
+    change(tree);
+    menu.refresh();
+    menu.refresh();
+
+    QCOMPARE(properties.size(), updated.isEmpty() && removed.isEmpty() ? 0 : 1);
+    if (!properties.isEmpty()) {
+        QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()), updated);
+        QCOMPARE(removedOf(properties[0][1].value<QList<DBusMenuItemPropertyNames>>()), removed);
+    }
+    QCOMPARE(layouts.size(), layoutUpdated ? 1 : 0);
+    if (layoutUpdated) {
+        QCOMPARE(layouts[0][0].toUInt(), first + 1);
+        QCOMPARE(layouts[0][1].toInt(), 0);
+    }
+    QCOMPARE(menu.GetLayout(0, -1, {}, layout), first + (layoutUpdated ? 1 : 0));
+}
+
+void DBusMenuTest::clickThatChangesTheTreeTellsAtOnce()
 {
     Tree tree;
     DBusMenu menu([&] { return &tree.root; });
-    QSignalSpy updates(&menu, &DBusMenu::LayoutUpdated);
-    DBusMenuLayout layout;
-    const uint first = menu.GetLayout(0, -1, {}, layout);
-    menu.refresh();
-    QVERIFY(menu.AboutToShow(0));
-    QCOMPARE(updates.size(), 0);
-
-    tree.status.caption = "&Hide";
-    menu.refresh();
-    QCOMPARE(updates.size(), 1);
-    QCOMPARE(updates[0][0].toUInt(), first + 1);
-    QCOMPARE(updates[0][1].toInt(), 0);
-    QCOMPARE(menu.GetLayout(0, -1, {}, layout), first + 1);
-
-    // A click whose handler changes the tree announces it at once.
+    QSignalSpy properties(&menu, &DBusMenu::ItemsPropertiesUpdated);
     tree.sound.Click = [&] { tree.sound.setChecked(platform::False); };
     menu.Event(3, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    QCOMPARE(properties.size(), 0);
     QCoreApplication::processEvents();
-    QCOMPARE(updates.size(), 2);
+    QCOMPARE(properties.size(), 1);
+    QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()), QStringList{"3 toggle-state=0"});
+}
 
-    tree.white.visible = false;
+void DBusMenuTest::aboutToShowAsksOnlyWhereItemsChanged()
+{
+    Tree tree;
+    DBusMenu menu([&] { return &tree.root; });
+    QSignalSpy properties(&menu, &DBusMenu::ItemsPropertiesUpdated);
+    QSignalSpy layouts(&menu, &DBusMenu::LayoutUpdated);
+    // Not read yet.
+    QVERIFY(menu.AboutToShow(4));
+    DBusMenuLayout layout;
+    menu.GetLayout(0, -1, {QStringLiteral("type"), QStringLiteral("children-display")}, layout);
+    QVERIFY(!menu.AboutToShow(0));
+    QVERIFY(!menu.AboutToShow(4));
+    QVERIFY(!menu.AboutToShow(4));
+
+    // Properties are told with the signal, so the submenu is as the tray has it.
+    tree.red.setChecked(platform::False);
+    tree.white.setChecked(platform::True);
+    tree.white.caption = "W&hite";
+    QVERIFY(!menu.AboutToShow(4));
+    QCOMPARE(properties.size(), 1);
+    QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()),
+             (QStringList{"5 toggle-state=0", "6 label=W_hite toggle-state=1"}));
+
+    // An item comes into the submenu: it is read again, and only it.
+    tree.color.items.push_back(&tree.spare);
+    QVERIFY(menu.AboutToShow(4));
+    QCOMPARE(layouts.size(), 1);
+    QVERIFY(menu.AboutToShow(4));
+    QVERIFY(!menu.AboutToShow(0));
     QList<int> errors;
-    QCOMPARE(menu.AboutToShowGroup({0, 4, 42}, errors), (QList<int>{0, 4}));
+    QCOMPARE(menu.AboutToShowGroup({0, 4, 42}, errors), QList<int>{4});
     QCOMPARE(errors, QList<int>{42});
-    QCOMPARE(updates.size(), 3);
+    // A reading that stops above the submenu leaves it unread.
+    menu.GetLayout(0, 1, {}, layout);
+    QVERIFY(menu.AboutToShow(4));
+    menu.GetLayout(4, -1, {}, layout);
+    QVERIFY(!menu.AboutToShow(4));
+    QCOMPARE(menu.AboutToShowGroup({0, 4}, errors), QList<int>());
+    QCOMPARE(layouts.size(), 1);
+    QVERIFY(!menu.AboutToShow(42));
 }
 
 void DBusMenuTest::goneTreeGivesAnEmptyMenu()

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Dragging the device by its face: the grab point, the moves, which buttons and controls take part, and
-// a window that follows the pointer while the window system's event places lag behind.
+// Dragging the device by its face: the grab point, the moves, which buttons and controls take part, a window
+// that follows the pointer while the window system's event places lag behind, and a window manager that does not
+// carry out the program's moves, which is handed the drag.
 #include "DeviceFixture.h"
 
 #include "platform/PopupMenu.h"
 #include "platform/Twips.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/window/WindowManager.h"
+#include "platform/qt/window/WindowMoves.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -33,6 +36,28 @@ void sendMouse(QWidget* window, QEvent::Type type, QPoint local, QPoint screen, 
     QCoreApplication::sendEvent(window, &event);
 }
 
+// A window manager that leaves the window where it placed it, whatever the program asks, until it moves the window
+// itself; or, honouring, one that carries out every move. It counts the moves it is handed.
+struct StandInWindowManager {
+    QWidget* window = nullptr;
+    bool honours = false;
+    bool movesItself = true;
+    QPoint place;
+    int handed = 0;
+
+    platform::WindowManager manager()
+    {
+        return {[this](QWindow&) -> std::optional<QPoint> { return honours ? window->pos() : place; },
+                [this](QWindow&, QPoint at) { window->move(at); },
+                [this](QWindow&) {
+                    ++handed;
+                    return movesItself;
+                }};
+    }
+};
+
+void waitOutTheBound() { QTest::qWait(platform::WindowMoves::HonourBoundMs + 50); }
+
 } // namespace
 
 class DragTest : public QObject {
@@ -57,9 +82,23 @@ private slots:
     void windowFollowsThePointerWhenEventPlacesLag();
     void buttonsAndResetStartNoDrag_data();
     void buttonsAndResetStartNoDrag();
+    void honouredMovesStayTheProgramsOwn();
+    void refusedDragIsHandedToTheWindowManager();
+    void laterDragsAreTheWindowManagersFromThePress();
+    void releaseTakenByTheWindowManagerEndsTheDrag();
+    void pointerBackAtTheStartTellsNothingYet();
+    void windowManagerThatCannotMoveTheWindow();
 
 private:
+    // Shows the device under the stand-in window manager, which has it where the program placed it.
+    void underStandIn(bool honours);
+    void press(QPoint at);
+    void moveTo(QPoint at, Qt::MouseButtons held = Qt::LeftButton);
+    void release(QPoint at);
+
     std::unique_ptr<DeviceFixture> fixture;
+    StandInWindowManager standIn;
+    QPoint start;
     Form1* device = nullptr;
     int menus = 0;
 };
@@ -77,6 +116,7 @@ void DragTest::init()
 
 void DragTest::cleanup()
 {
+    platform::setWindowManagerForTesting({});
     platform::setPopupChooserForTesting({});
     device = nullptr;
     fixture.reset();
@@ -309,6 +349,157 @@ void DragTest::buttonsAndResetStartNoDrag()
     QCOMPARE(menus, 0);
     QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move")), QStringList());
     QCOMPARE(window->pos(), start);
+}
+
+void DragTest::underStandIn(bool honours)
+{
+    device->setVisible(true);
+    start = device->window()->pos();
+    standIn = {device->window(), honours, true, start, 0};
+    platform::setWindowManagerForTesting(standIn.manager());
+}
+
+// Pointer places are given in the window as it stood at the start.
+void DragTest::press(QPoint at)
+{
+    const QPoint screen = start + at;
+    sendMouse(device->window(), QEvent::MouseButtonPress, screen - device->window()->pos(), screen, Qt::LeftButton,
+              Qt::LeftButton);
+}
+
+void DragTest::moveTo(QPoint at, Qt::MouseButtons held)
+{
+    const QPoint screen = start + at;
+    sendMouse(device->window(), QEvent::MouseMove, screen - device->window()->pos(), screen, Qt::NoButton, held);
+}
+
+void DragTest::release(QPoint at)
+{
+    const QPoint screen = start + at;
+    sendMouse(device->window(), QEvent::MouseButtonRelease, screen - device->window()->pos(), screen, Qt::LeftButton,
+              Qt::NoButton);
+}
+
+void DragTest::honouredMovesStayTheProgramsOwn()
+{
+    underStandIn(true);
+    press({70, 90});
+    moveTo({80, 95});
+    waitOutTheBound();
+    moveTo({170, 140});
+    release({170, 140});
+    QCOMPARE(standIn.handed, 0);
+    QCOMPARE(device->window()->pos(), start + QPoint(100, 50));
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("System move")), QStringList());
+    // The next drag is the program's own too.
+    const QPoint second = device->window()->pos();
+    start = second;
+    press({70, 90});
+    moveTo({60, 80});
+    QCOMPARE(device->window()->pos(), second - QPoint(10, 10));
+    QCOMPARE(standIn.handed, 0);
+}
+
+void DragTest::refusedDragIsHandedToTheWindowManager()
+{
+    underStandIn(false);
+    press({70, 90});
+    moveTo({80, 95});
+    // The toolkit takes the move for done at once; the window manager has left the window where it was.
+    QCOMPARE(device->window()->pos(), start + QPoint(10, 5));
+    QCOMPARE(standIn.handed, 0);
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 1);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("System move")).size(), 1);
+    QCOMPARE(device->window()->pos(), start);
+    QCOMPARE(device->left(), platform::pixelsToTwips(start.x() - platform::ScreenOrigin().x));
+    // The window manager moves the window now; the program asks for nothing more.
+    standIn.place = start + QPoint(95, 47);
+    moveTo({170, 140});
+    QCOMPARE(device->window()->pos(), start);
+    release({170, 140});
+    QCOMPARE(device->state.Dragging, False);
+    // Left and Top are where the window manager put the window.
+    QCOMPARE(device->window()->pos(), start + QPoint(95, 47));
+    QCOMPARE(device->left(), platform::pixelsToTwips(start.x() + 95 - platform::ScreenOrigin().x));
+    QCOMPARE(device->top(), platform::pixelsToTwips(start.y() + 47 - platform::ScreenOrigin().y));
+    QCOMPARE(standIn.handed, 1);
+}
+
+void DragTest::laterDragsAreTheWindowManagersFromThePress()
+{
+    underStandIn(false);
+    press({70, 90});
+    moveTo({80, 95});
+    waitOutTheBound();
+    release({80, 95});
+    QCOMPARE(standIn.handed, 1);
+    const qsizetype from = fixture->journal.entries.size();
+    // The grab point is the pointer's place at the press.
+    press({40, 60});
+    QCOMPARE(standIn.handed, 2);
+    QCOMPARE(fixture->entries(from), QStringList{QStringLiteral("System move")});
+    QCOMPARE(device->state.DragX, platform::pixelsToTwips(40) - device->FrontView.left());
+    moveTo({90, 90});
+    QCOMPARE(device->window()->pos(), start);
+    release({90, 90});
+    // A right press on the face still opens the menu, and the middle button still does nothing.
+    sendMouse(device->window(), QEvent::MouseButtonPress, {70, 90}, start + QPoint(70, 90), Qt::RightButton,
+              Qt::RightButton);
+    sendMouse(device->window(), QEvent::MouseButtonPress, {70, 90}, start + QPoint(70, 90), Qt::MiddleButton,
+              Qt::MiddleButton);
+    QCOMPARE(menus, 1);
+    QCOMPARE(standIn.handed, 2);
+}
+
+void DragTest::releaseTakenByTheWindowManagerEndsTheDrag()
+{
+    underStandIn(false);
+    press({70, 90});
+    moveTo({80, 95});
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 1);
+    standIn.place = start + QPoint(30, 20);
+    // The release went to the window manager; the pointer comes back over the window with no button held.
+    moveTo({100, 110}, Qt::NoButton);
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(device->window()->pos(), start + QPoint(30, 20));
+    // The next press records its own grab point.
+    start = device->window()->pos();
+    press({50, 60});
+    QCOMPARE(device->state.Dragging, True);
+    QCOMPARE(device->state.DragX, platform::pixelsToTwips(50) - device->FrontView.left());
+    QCOMPARE(standIn.handed, 2);
+}
+
+void DragTest::pointerBackAtTheStartTellsNothingYet()
+{
+    underStandIn(false);
+    press({70, 90});
+    moveTo({80, 95});
+    moveTo({70, 90});
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 0);
+    moveTo({75, 90});
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 1);
+    QCOMPARE(device->window()->pos(), start);
+}
+
+void DragTest::windowManagerThatCannotMoveTheWindow()
+{
+    underStandIn(false);
+    standIn.movesItself = false;
+    press({70, 90});
+    moveTo({80, 95});
+    waitOutTheBound();
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("No system move")).size(), 1);
+    // The program goes on asking; at the release its idea of the place is the window's real one again.
+    moveTo({90, 100});
+    QCOMPARE(device->window()->pos(), start + QPoint(20, 10));
+    release({90, 100});
+    QCOMPARE(device->window()->pos(), start);
+    QCOMPARE(device->state.Dragging, False);
 }
 
 QTEST_MAIN(DragTest)

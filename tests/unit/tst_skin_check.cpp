@@ -4,12 +4,14 @@
 #include "NoDisplayRun.h"
 #include "ProgramAssets.h"
 #include "assets/gif_writer.h"
+#include "assets/ico_writer.h"
 #include "tests/common/PcmWav.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -86,6 +88,38 @@ Fault repainted(const QString& file, std::function<QImage(QImage)> change)
     };
 }
 
+// Rewrites an icon file with the sizes of its pictures that `keep` names, 256 colours each.
+Fault iconWithSizes(const QString& file, QList<int> keep)
+{
+    return [file, keep](const QString& root) {
+        const QString path = root + QLatin1Char('/') + file;
+        std::vector<IconPicture> pictures;
+        QImageReader reader(path);
+        do {
+            const QImage picture = reader.read();
+            QVERIFY(!picture.isNull());
+            if (keep.contains(picture.width()))
+                pictures.push_back({picture.convertToFormat(QImage::Format_ARGB32), 8});
+        } while (reader.jumpToNextImage());
+        QCOMPARE(pictures.size(), size_t(keep.size()));
+        writeIcon(QFile::encodeName(path).toStdString(), pictures);
+    };
+}
+
+// Gives one picture of an icon file a depth of 7 bits per pixel, which no bitmap has.
+Fault iconPictureBroken(const QString& file, int entry)
+{
+    return [file, entry](const QString& root) {
+        const QString path = root + QLatin1Char('/') + file;
+        QByteArray bytes = readBytes(path);
+        QVERIFY(qFromLittleEndian<quint16>(bytes.constData() + 4) > entry);
+        const quint32 bitmap = qFromLittleEndian<quint32>(bytes.constData() + 6 + 16 * entry + 12);
+        QVERIFY(bitmap + 40 <= quint32(bytes.size()));
+        qToLittleEndian<quint16>(7, bytes.data() + bitmap + 14);
+        writeBytes(path, bytes);
+    };
+}
+
 std::function<QImage(QImage)> pixelSetTo(int x, int y, QRgb colour)
 {
     return [x, y, colour](QImage picture) {
@@ -133,6 +167,16 @@ void SkinCheckTest::reportsEveryFault_data()
                                        << QList<Expected>{{"front/white.gif", ""}};
     QTest::newRow("icon truncated") << QList<Fault>{cutTo("icons/char0001.ico", 0.5)}
                                     << QList<Expected>{{"icons/char0001.ico", ""}};
+    QTest::newRow("icon of one 32 x 32 picture")
+        << QList<Fault>{iconWithSizes("icons/char0000.ico", {32})} << QList<Expected>{};
+    QTest::newRow("icon without a 32 x 32 picture")
+        << QList<Fault>{iconWithSizes("icons/char0001.ico", {16, 22, 24})}
+        << QList<Expected>{{"icons/char0001.ico", "The picture is 24 x 24 pixels; the face is laid out for 32 x 32"}};
+    QTest::newRow("icon of one 48 x 48 picture")
+        << QList<Fault>{iconWithSizes("icons/char0000.ico", {48})}
+        << QList<Expected>{{"icons/char0000.ico", "The picture is 48 x 48 pixels; the face is laid out for 32 x 32"}};
+    QTest::newRow("icon with a broken picture after good ones")
+        << QList<Fault>{iconPictureBroken("icons/char0001.ico", 4)} << QList<Expected>{{"icons/char0001.ico", ""}};
     QTest::newRow("folder for a picture") << QList<Fault>{replacedBy("buttons/black0.gif", [](const QByteArray& path) {
         return ::mkdir(path, 0755) == 0;
     })} << QList<Expected>{{"buttons/black0.gif", "A folder stands where the file should be"}};
@@ -159,7 +203,8 @@ void SkinCheckTest::reportsEveryFault_data()
     QTest::newRow("WAV that is not a WAV") << QList<Fault>{written("sounds/reset.wav", notAPicture)}
                                            << QList<Expected>{{"sounds/reset.wav", "cannot be decoded as a WAV file"}};
     QTest::newRow("two faults at once") << QList<Fault>{removed("back/black.gif"),
-                                                        written("sounds/beep.wav", QByteArray::fromStdString(pcmWav(1, 1, 1)))}
+                                                        written("sounds/beep.wav",
+                                                                QByteArray::fromStdString(pcmWav(1, 1, 1)))}
                                         << QList<Expected>{{"back/black.gif", "File not found"},
                                                            {"sounds/beep.wav", "1 Hz"}};
 }

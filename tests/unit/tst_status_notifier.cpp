@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
-// tooltip, pictures and menu over the bus, and its activations come back as Qt's activation reasons.
+// tooltip (also as the icon's description), pictures (every size of an icon file, in its own pixels) and menu over
+// the bus, hears of the menu's changes there, and its activations come back as Qt's activation reasons.
+#include "PictureImages.h"
+
+#include "platform/Picture.h"
+#include "platform/qt/picture/PictureData.h"
 #include "platform/qt/tray/DBusMenu.h"
 #include "platform/qt/tray/StatusNotifierItem.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +55,17 @@ private:
     QDBusConnection connection;
 };
 
+// The signals of one kind heard on the session bus.
+class SignalLog : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QDBusMessage> heard;
+
+public Q_SLOTS:
+    void take(const QDBusMessage& message) { heard << message; }
+};
+
 // The unique bus name of the item's own connection, as the watcher is told it.
 QString itemService(const QStringList& registered) { return registered.value(0); }
 
@@ -66,6 +84,19 @@ QVariant itemProperty(const QString& service, const QString& name)
     return callItem(call).arguments().value(0).value<QDBusVariant>().variant();
 }
 
+// A picture as the item sends it: ARGB pixels, the most significant byte first.
+QImage imageOf(const platform::SniPixmap& pixmap)
+{
+    QImage image(pixmap.width, pixmap.height, QImage::Format_ARGB32);
+    if (pixmap.argb.size() != qsizetype(pixmap.width) * pixmap.height * 4)
+        return {};
+    const auto* pixel = reinterpret_cast<const uchar*>(pixmap.argb.constData());
+    for (int y = 0; y < pixmap.height; ++y)
+        for (int x = 0; x < pixmap.width; ++x, pixel += 4)
+            image.setPixel(x, y, qFromBigEndian<quint32>(pixel));
+    return image;
+}
+
 } // namespace
 
 class StatusNotifierTest : public QObject {
@@ -76,6 +107,7 @@ private slots:
     void registersWhenAWatcherAppears();
     void registersAtOnceWithAWatcherThere();
     void trayReadsTipPicturesAndMenu();
+    void trayReadsEverySizeOfAnIconFile();
     void activations_data();
     void activations();
 };
@@ -150,6 +182,9 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     const auto tip = qdbus_cast<platform::SniToolTip>(itemProperty(service, QStringLiteral("ToolTip")));
     QCOMPARE(tip.title, QStringLiteral("Pulsating egg"));
     QCOMPARE(tip.description, QString());
+    QCOMPARE(itemProperty(service, QStringLiteral("IconAccessibleDesc")).toString(), QStringLiteral("Pulsating egg"));
+    QCOMPARE(itemProperty(service, QStringLiteral("AttentionAccessibleDesc")).toString(),
+             QStringLiteral("Pulsating egg"));
     // Each size of the icon, its pixels ARGB with the most significant byte first.
     const auto pixmaps = qdbus_cast<platform::SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")));
     QCOMPARE(pixmaps.size(), 2);
@@ -168,6 +203,56 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     const auto layout = qdbus_cast<platform::DBusMenuLayout>(reply.arguments().value(1));
     QCOMPARE(layout.children.size(), 1);
     QCOMPARE(layout.children[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("_Show"));
+
+    // A changed caption reaches the tray as a changed property, and a mark that goes as removed ones.
+    SignalLog log;
+    QVERIFY(QDBusConnection::sessionBus().connect(
+        service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+        QStringLiteral("ItemsPropertiesUpdated"), &log, SLOT(take(QDBusMessage))));
+    show.setChecked(platform::True);
+    item.refreshMenu();
+    show.caption = "&Hide";
+    show.setChecked(platform::False);
+    item.refreshMenu();
+    QTRY_COMPARE(log.heard.size(), 2);
+    const QDBusMessage told = log.heard[1];
+    QCOMPARE(told.signature(), QStringLiteral("a(ia{sv})a(ias)"));
+    const auto updated = qdbus_cast<QList<platform::DBusMenuItemProperties>>(told.arguments().value(0));
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated[0].id, 1);
+    QCOMPARE(updated[0].properties, (QVariantMap{{QStringLiteral("label"), QStringLiteral("_Hide")}}));
+    const auto removed = qdbus_cast<QList<platform::DBusMenuItemPropertyNames>>(told.arguments().value(1));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0].id, 1);
+    QCOMPARE(removed[0].names, (QStringList{QStringLiteral("toggle-state"), QStringLiteral("toggle-type")}));
+    watcher.vanish();
+}
+
+// The program's icon file, read as the device reads it: the tray gets each of its images, at its own size. The test
+// runs again on a screen scaled by QT_SCALE_FACTOR, where Qt would hand out pictures scaled to the screen.
+void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(qApp->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
+    Watcher watcher;
+    watcher.appear();
+    const QString path = QStringLiteral(ZORPLET_PROGRAM_DIR "/icons/char0001.ico");
+    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [] { return nullptr; }, {});
+    item.setIcon(platform::qt::iconOf(platform::LoadPicture(path.toStdString())));
+    QTRY_COMPARE(watcher.registered.size(), 1);
+
+    const QList<QImage> images = imagesOf(path);
+    QCOMPARE(images.size(), 5);
+    const auto pixmaps =
+        qdbus_cast<platform::SniPixmaps>(itemProperty(itemService(watcher.registered), QStringLiteral("IconPixmap")));
+    QCOMPARE(pixmaps.size(), images.size());
+    for (int index = 0; index < images.size(); ++index)
+        QVERIFY2(samePixels(imageOf(pixmaps[index]), images[index]),
+                 qPrintable(QStringLiteral("picture %1 is %2 x %3, not the file's %4 x %4")
+                                .arg(index)
+                                .arg(pixmaps[index].width)
+                                .arg(pixmaps[index].height)
+                                .arg(images[index].width())));
     watcher.vanish();
 }
 

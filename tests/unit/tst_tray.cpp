@@ -1,14 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The tray icon and its menu: the record handed to the tray at add, tick and delete; the
-// decoding of the tray's callbacks and its guard; the Show/Hide, Sound and Close items; the
-// menu tree; and a desktop without a notification area.
+// The tray icon and its menu: the record handed to the tray at add, tick and delete; every size of the icon
+// files in the tray's icon, and a home-made file of one picture; the decoding of the tray's callbacks and its guard;
+// the activations of an XEmbed and of a StatusNotifier tray (on the test's own session bus); the Show/Hide, Sound
+// and Close items; the menu tree; and a desktop without a notification area.
 #include "DeviceFixture.h"
+#include "PictureImages.h"
 
 #include "platform/PopupMenu.h"
 #include "platform/ShellNotify.h"
 #include "platform/qt/picture/PictureData.h"
+#include "platform/qt/tray/DBusMenu.h"
+#include "platform/qt/tray/StatusNotifierItem.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -78,6 +88,37 @@ QSystemTrayIcon* trayIconOf(const Form1& device)
                                                                      Qt::FindDirectChildrenOnly);
 }
 
+platform::StatusNotifierItem* statusNotifierItemOf(const Form1& device)
+{
+    return QCoreApplication::instance()->findChild<platform::StatusNotifierItem*>(
+        QStringLiteral("tray %1 1").arg(device.hWnd()), Qt::FindDirectChildrenOnly);
+}
+
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// A StatusNotifier watcher's name on the test's session bus while this lives, so that the tray icons move to that
+// tray; nothing answers there, and the icon's registration goes unheard. Once it is gone, the tray knows it too.
+class WatcherName {
+public:
+    WatcherName()
+        : connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("watcher")))
+    {
+    }
+    ~WatcherName()
+    {
+        QDBusServiceWatcher gone(WatcherService, QDBusConnection::sessionBus(),
+                                 QDBusServiceWatcher::WatchForUnregistration);
+        QSignalSpy heard(&gone, &QDBusServiceWatcher::serviceUnregistered);
+        connection.unregisterService(WatcherService);
+        QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
+        heard.wait(5000);
+    }
+    bool take() { return connection.registerService(WatcherService); }
+
+private:
+    QDBusConnection connection;
+};
+
 void trayCallback(Form1& device, float x) { device.MouseMove(0, 0, x, 0); }
 
 // Notes the caption of mPopupStatus and the journal's length at each show and hide of the window.
@@ -129,12 +170,16 @@ class TrayTest : public QObject {
 private slots:
     void addIsTheLastStepOfTheLoadAndCarriesTheRecord();
     void eachTickRestatesTheRecordWithTheFramesIcon();
+    void trayIconHoldsEveryImageOfTheFrame_data();
+    void trayIconHoldsEveryImageOfTheFrame();
     void callbackDecoding_data();
     void callbackDecoding();
     void doubleClickPlaysTheRestoreCueWithTheSwitch_data();
     void doubleClickPlaysTheRestoreCueWithTheSwitch();
     void callbackWhileBusyOnlyNotesTheMessage();
     void trayActivationsReachTheDevice();
+    void statusNotifierActivateIsTheDoubleClick_data();
+    void statusNotifierActivateIsTheDoubleClick();
     void statusItemShowsAndHides_data();
     void statusItemShowsAndHides();
     void soundItemFlipsAndAlwaysConfirms_data();
@@ -181,6 +226,53 @@ void TrayTest::eachTickRestatesTheRecordWithTheFramesIcon()
         QVERIFY(tick.indexOf(QStringLiteral("Icon $/icons/char000%1.ico").arg(frame)) < tick.indexOf(modify));
         QCOMPARE(icon->icon().pixmap(16, 16).toImage(),
                  platform::qt::iconOf(device.TempIcon(frame).picture()).pixmap(16, 16).toImage());
+    }
+}
+
+void TrayTest::trayIconHoldsEveryImageOfTheFrame_data()
+{
+    QTest::addColumn<bool>("homeMade");
+    QTest::newRow("the generated files") << false;
+    QTest::newRow("home-made files of one 32 x 32 picture") << true;
+}
+
+// The tray gets every size an icon file holds, each as the file has it, so that it draws the one it asks for; the
+// frame's picture, which the window's icon control shows, is its 32 x 32 one.
+void TrayTest::trayIconHoldsEveryImageOfTheFrame()
+{
+    QFETCH(bool, homeMade);
+    DeviceFixture fixture;
+    QList<QImage> files[2];
+    for (int frame : {0, 1}) {
+        const QString path = fixture.path(QStringLiteral("icons/char000%1.ico").arg(frame));
+        if (homeMade) {
+            // Another program's icon: Qt writes one picture of 32 bits.
+            QImage picture = imagesOf(path).at(3);
+            QCOMPARE(picture.size(), QSize(32, 32));
+            picture.setPixel(0, 0, qRgb(frame * 200, 0, 255));
+            QImageWriter writer(path, "ico");
+            QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
+        }
+        files[frame] = imagesOf(path);
+        QCOMPARE(files[frame].size(), homeMade ? 1 : 5);
+    }
+    Form1& device = fixture.start();
+    QSystemTrayIcon* icon = trayIconOf(device);
+    QVERIFY(icon);
+    for (int frame : {0, 1, 0}) {
+        if (frame != device.state.AnimFrame)
+            device.Timer1_Timer();
+        const QImage& picture = platform::qt::imageOf(device.TempIcon(frame).picture());
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QList<QSize> sizes;
+        for (const QImage& image : files[frame]) {
+            sizes << image.size();
+            if (image.size() == picture.size())
+                QVERIFY(samePixels(picture, image));
+            QVERIFY2(samePixels(icon->icon().pixmap(image.size(), 1.0).toImage(), image),
+                     qPrintable(QStringLiteral("frame %1 at %2 px").arg(frame).arg(image.width())));
+        }
+        QCOMPARE(icon->icon().availableSizes(), sizes);
     }
 }
 
@@ -313,6 +405,55 @@ void TrayTest::trayActivationsReachTheDevice()
     QTRY_COMPARE(device.state.TrayMsg, 517);
 
     QCOMPARE(trayAndMenuEntries(fixture, from), (QStringList{cueEntry("restore.wav"), "Show", "PopupMenu mPopup"}));
+}
+
+void TrayTest::statusNotifierActivateIsTheDoubleClick_data()
+{
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<QStringList>("effects");
+    const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    const QStringList once{cueEntry("restore.wav"), "Show"};
+    QTest::newRow("one for the double-click") << QList<int>{} << once;
+    QTest::newRow("one for each click of it") << QList<int>{100} << once;
+    QTest::newRow("two double-clicks") << QList<int>{apart} << once + once;
+    QTest::newRow("a double-click, then a click") << QList<int>{100, 100} << once + once;
+}
+
+// GNOME's AppIndicator sends one Activate for a double-click, xfce4-panel one for each click, KDE Plasma one for a
+// single click: each gesture shows the device with one cue, and the tray hears that the item reads Hide.
+void TrayTest::statusNotifierActivateIsTheDoubleClick()
+{
+    QFETCH(QList<int>, gaps);
+    QFETCH(QStringList, effects);
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    DeviceFixture fixture;
+    Form1& device = fixture.start();
+    WatcherName watcher;
+    QVERIFY(watcher.take());
+    QTRY_VERIFY(statusNotifierItemOf(device));
+    platform::StatusNotifierItem* item = statusNotifierItemOf(device);
+    QVERIFY(!trayIconOf(device));
+    auto* menu = item->findChild<platform::DBusMenu*>();
+    QVERIFY(menu);
+    QSignalSpy told(menu, &platform::DBusMenu::ItemsPropertiesUpdated);
+    const qsizetype from = fixture.journal.entries.size();
+
+    item->Activate(0, 0);
+    QVERIFY(!device.visible());
+    for (int gap : gaps) {
+        QTest::qWait(gap);
+        item->Activate(0, 0);
+    }
+    QTest::qWait(50);
+
+    const QStringList cuesAndShows = trayAndMenuEntries(fixture, from).filter(QRegularExpression("^(snd|Show)"));
+    QCOMPARE(cuesAndShows, effects);
+    QVERIFY(device.visible());
+    QCOMPARE(device.mPopupStatus.caption, QStringLiteral("&Hide"));
+    QVERIFY(!told.isEmpty());
+    const auto changed = told[0][0].value<QList<platform::DBusMenuItemProperties>>();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("_Hide"));
 }
 
 void TrayTest::statusItemShowsAndHides_data()

@@ -83,6 +83,45 @@ bool OnXWayland()
     return xwayland;
 }
 
+std::optional<QPoint> ServerPlace(QWindow& window)
+{
+    xcb_connection_t* const connection = qtConnection();
+    if (!connection || !window.handle())
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* const reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
+        nullptr);
+    if (!reply)
+        return std::nullopt;
+    const QPoint place(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return place;
+}
+
+void AdoptServerPlace(QWindow& window, QPoint place)
+{
+    xcb_connection_t* const connection = qtConnection();
+    if (!connection || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_configure_notify_event_t event{};
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = id;
+    event.window = id;
+    event.above_sibling = XCB_NONE;
+    event.x = static_cast<int16_t>(place.x());
+    event.y = static_cast<int16_t>(place.y());
+    event.width = static_cast<uint16_t>(window.width());
+    event.height = static_cast<uint16_t>(window.height());
+    // The server takes every event sent as 32 bytes.
+    char sent[32] = {};
+    static_assert(sizeof event <= sizeof sent);
+    std::memcpy(sent, &event, sizeof event);
+    xcb_send_event(connection, false, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, sent);
+    xcb_flush(connection);
+}
+
 void SetInputShape(QWindow& window, const QRegion& region)
 {
     xcb_connection_t* const connection = qtConnection();

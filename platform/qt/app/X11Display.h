@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
 #include <QRegion>
 #include <QWindow>
+
+#include <optional>
 
 namespace platform {
 
@@ -13,6 +16,14 @@ void RequireX11Display(int argc, char** argv);
 
 // Whether the program's X server is XWayland, whose compositor draws each window from its whole buffer.
 bool OnXWayland();
+
+// Where the server has the window's top-left corner, in root coordinates: where it really stands, also when the
+// window manager did not carry out a move that the toolkit takes for done. None off X11 or before the window exists.
+std::optional<QPoint> ServerPlace(QWindow& window);
+
+// Tells the toolkit that the window stands at that place, as a window manager does when it places a window: by a
+// ConfigureNotify sent to the window. It arrives through the event loop.
+void AdoptServerPlace(QWindow& window, QPoint place);
 
 // Where the window takes the mouse: only inside the region (pixels of the window), through the X shape for input.
 void SetInputShape(QWindow& window, const QRegion& region);

@@ -17,7 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -125,6 +127,19 @@ QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
     return {};
 }
 
+// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
+// nearest to theirs.
+qsizetype largeIconIndex(const QList<QImage>& images)
+{
+    constexpr QSize LargeIcon(32, 32);
+    auto distance = [&](const QImage& image) {
+        return std::abs(image.width() - LargeIcon.width()) + std::abs(image.height() - LargeIcon.height());
+    };
+    const auto nearest = std::min_element(images.begin(), images.end(),
+                                          [&](const QImage& a, const QImage& b) { return distance(a) < distance(b); });
+    return nearest - images.begin();
+}
+
 // Adds a picture to the table of icon handles, dropping the handles of pictures gone since.
 Picture registered(std::shared_ptr<Picture::Data> data)
 {
@@ -142,7 +157,7 @@ Picture pictureOf(const std::string& path, const qt::DecodedPicture& file)
     if (!file.error.isEmpty())
         Fatal("Cannot load the picture \"" + path + "\": " + qt::toStd(file.error) + ".");
     auto data = std::make_shared<Picture::Data>();
-    data->image = file.images.constFirst().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    data->image = file.picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (file.isIcon)
         for (const QImage& image : file.images)
             data->icon.addPixmap(QPixmap::fromImage(image));
@@ -188,11 +203,12 @@ DecodedPicture decodePicture(const QByteArray& bytes)
     } else if (bytes.startsWith(QByteArray("\0\0\1\0", 4))) {
         file.isIcon = true;
         file.error = decodeIcon(bytes, file.images);
+        file.pictureIndex = largeIconIndex(file.images);
     } else {
         file.error = QStringLiteral("The file is not a GIF or ICO picture");
     }
     // A decoder that gives no picture has failed, whatever it said.
-    if (file.error.isEmpty() && (file.images.isEmpty() || file.images.constFirst().isNull()))
+    if (file.error.isEmpty() && (file.images.isEmpty() || file.picture().isNull()))
         file.error = QStringLiteral("The picture could not be decoded");
     return file;
 }
@@ -227,6 +243,7 @@ PictureFile readPictureFile(const std::string& path)
     PictureFile file;
     file.isIcon = decoded.isIcon;
     file.error = qt::toStd(decoded.error);
+    file.pictureIndex = static_cast<std::size_t>(decoded.pictureIndex);
     if (file.error.empty())
         for (const QImage& image : decoded.images)
             file.images.push_back(imageOf(image));

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -34,27 +36,9 @@ QString label(const QString& caption)
     return result;
 }
 
-} // namespace
-
-// Only checked items carry a check mark, so unchecked ones show no empty box, as in the popup.
-QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringList& names)
+// The properties among `names`, or all of them when `names` is empty.
+QVariantMap only(const QVariantMap& properties, const QStringList& names)
 {
-    QVariantMap properties;
-    if (isRoot) {
-        properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-    } else if (item.isSeparator()) {
-        properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
-    } else {
-        properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption)));
-        if (item.checked() != 0) {
-            properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
-            properties.insert(QStringLiteral("toggle-state"), 1);
-        }
-        if (!item.items.empty())
-            properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-    }
-    if (!isRoot && !item.visible)
-        properties.insert(QStringLiteral("visible"), false);
     if (names.isEmpty())
         return properties;
     QVariantMap chosen;
@@ -64,6 +48,31 @@ QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringL
     return chosen;
 }
 
+} // namespace
+
+// Every item that can carry a mark carries a toggle, set or not: trays that draw a box for it (libdbusmenu's) keep
+// the box once drawn, and so draw one on each of them alike; the others draw only the mark.
+QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringList& names)
+{
+    QVariantMap properties;
+    if (isRoot) {
+        properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    } else if (item.isSeparator()) {
+        properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
+    } else {
+        properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption)));
+        if (item.checkable || item.checked() != 0) {
+            properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
+            properties.insert(QStringLiteral("toggle-state"), item.checked() != 0 ? 1 : 0);
+        }
+        if (!item.items.empty())
+            properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    }
+    if (!isRoot && !item.visible)
+        properties.insert(QStringLiteral("visible"), false);
+    return only(properties, names);
+}
+
 DBusMenu::DBusMenu(std::function<MenuItem*()> root, QObject* parent)
     : QObject(parent)
     , root(std::move(root))
@@ -71,7 +80,7 @@ DBusMenu::DBusMenu(std::function<MenuItem*()> root, QObject* parent)
     registerDBusMenuTypes();
     qDBusRegisterMetaType<DBusMenuEvent>();
     qDBusRegisterMetaType<QList<DBusMenuEvent>>();
-    shown = snapshot();
+    told = read();
 }
 
 std::vector<MenuItem*> DBusMenu::items() const
@@ -88,48 +97,81 @@ MenuItem* DBusMenu::item(int id) const
     return id >= 0 && std::size_t(id) < all.size() ? all[std::size_t(id)] : nullptr;
 }
 
-QStringList DBusMenu::snapshot() const
+DBusMenu::Reading DBusMenu::read() const
 {
-    QStringList lines;
     const std::vector<MenuItem*> all = items();
+    std::map<const MenuItem*, int> numbers;
+    for (std::size_t id = 0; id < all.size(); ++id)
+        numbers.emplace(all[id], int(id));
+    Reading now;
     for (std::size_t id = 0; id < all.size(); ++id) {
-        const QVariantMap properties = dbusMenuProperties(*all[id], id == 0);
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            lines << QStringLiteral("%1 %2 %3").arg(id).arg(it.key(), it.value().toString());
+        now.properties.push_back(dbusMenuProperties(*all[id], id == 0));
+        QList<int> children;
+        for (const MenuItem* child : all[id]->items)
+            children << numbers.at(child);
+        now.children.push_back(children);
     }
-    return lines;
+    return now;
 }
 
+// Properties go by item number; a tray reads the properties of items that are new to it by itself.
 void DBusMenu::refresh()
 {
-    QStringList now = snapshot();
-    if (now == shown)
-        return;
-    shown = std::move(now);
-    emit LayoutUpdated(++revision, 0);
+    Reading now = read();
+    QList<DBusMenuItemProperties> updated;
+    QList<DBusMenuItemPropertyNames> removed;
+    for (std::size_t id = 0; id < std::min(now.properties.size(), told.properties.size()); ++id) {
+        const QVariantMap& before = told.properties[id];
+        const QVariantMap& after = now.properties[id];
+        QVariantMap changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (before.value(it.key()) != it.value())
+                changed.insert(it.key(), it.value());
+        QStringList gone;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!after.contains(it.key()))
+                gone << it.key();
+        if (!changed.isEmpty())
+            updated << DBusMenuItemProperties{int(id), changed};
+        if (!gone.isEmpty())
+            removed << DBusMenuItemPropertyNames{int(id), gone};
+    }
+    const bool restructured = now.children != told.children;
+    told = std::move(now);
+    if (!updated.isEmpty() || !removed.isEmpty())
+        emit ItemsPropertiesUpdated(updated, removed);
+    if (restructured)
+        emit LayoutUpdated(++revision, 0);
 }
 
-DBusMenuLayout DBusMenu::layout(const std::vector<MenuItem*>& all, int id, int depth, const QStringList& names) const
+DBusMenuLayout DBusMenu::layout(const Reading& now, int id, int depth, const QStringList& names)
 {
-    const MenuItem& parent = *all[std::size_t(id)];
-    DBusMenuLayout result{id, dbusMenuProperties(parent, id == 0, names), {}};
+    DBusMenuLayout result{id, only(now.properties[std::size_t(id)], names), {}};
     if (depth == 0)
         return result;
-    for (const MenuItem* child : parent.items) {
-        const auto found = std::find(all.begin(), all.end(), child);
-        result.children << layout(all, int(found - all.begin()), depth < 0 ? depth : depth - 1, names);
-    }
+    const QList<int>& children = now.children[std::size_t(id)];
+    sent[id] = children;
+    for (int child : children)
+        result.children << layout(now, child, depth < 0 ? depth : depth - 1, names);
     return result;
+}
+
+bool DBusMenu::needsLayout(int id) const
+{
+    if (id < 0 || std::size_t(id) >= told.children.size())
+        return false;
+    const auto given = sent.find(id);
+    return given == sent.end() || given->second != told.children[std::size_t(id)];
 }
 
 uint DBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames, DBusMenuLayout& result)
 {
-    const std::vector<MenuItem*> all = items();
-    if (parentId < 0 || std::size_t(parentId) >= all.size()) {
+    const Reading now = read();
+    if (parentId < 0 || std::size_t(parentId) >= now.properties.size()) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no menu item %1").arg(parentId));
         return 0;
     }
-    result = layout(all, parentId, recursionDepth, propertyNames);
+    result = layout(now, parentId, recursionDepth, propertyNames);
     return revision;
 }
 
@@ -193,19 +235,23 @@ QList<int> DBusMenu::EventGroup(const QList<DBusMenuEvent>& events)
     return idErrors;
 }
 
-// Every call reads the tree afresh, so the tray is told to read the layout again before each showing.
+// The tray has been told of every property by now; it needs to read the layout again only where items came or went.
 bool DBusMenu::AboutToShow(int id)
 {
     refresh();
-    return item(id) != nullptr;
+    return needsLayout(id);
 }
 
 QList<int> DBusMenu::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors)
 {
     refresh();
     QList<int> updatesNeeded;
-    for (int id : ids)
-        (item(id) ? updatesNeeded : idErrors) << id;
+    for (int id : ids) {
+        if (!item(id))
+            idErrors << id;
+        else if (needsLayout(id))
+            updatesNeeded << id;
+    }
     return updatesNeeded;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,10 @@ struct DBusMenuEvent {
 // A menu tree offered over D-Bus as com.canonical.dbusmenu, for trays that draw an icon's menu themselves. Every
 // call reads the tree as it is at that moment: captions, check marks, visibility and the submenu; a click runs the
 // item's Click handler once the call is answered. Items are numbered in the tree's order, the root being 0.
+// The tray is told of each change in the way trays take it: changed and removed properties (captions, marks,
+// visibility) with ItemsPropertiesUpdated, and items come or gone with LayoutUpdated. Some trays rebuild an item
+// whenever AboutToShow asks for it, which closes the submenu being opened, so it asks only where the items under
+// it changed since the tray last read them.
 class DBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -37,7 +42,7 @@ public:
     // `root` gives the tree at each call, or none once it is gone.
     explicit DBusMenu(std::function<MenuItem*()> root, QObject* parent = nullptr);
 
-    // Tells the tray when the tree has changed since it was last told.
+    // Tells the tray what has changed in the tree since it was last told.
     void refresh();
 
     uint version() const { return 3; }
@@ -57,17 +62,28 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void LayoutUpdated(uint revision, int parent);
+    void ItemsPropertiesUpdated(const QList<platform::DBusMenuItemProperties>& updatedProps,
+                                const QList<platform::DBusMenuItemPropertyNames>& removedProps);
 
 private:
+    // The tree as the tray sees it: each item's properties and the numbers of its children, by item number.
+    struct Reading {
+        std::vector<QVariantMap> properties;
+        std::vector<QList<int>> children;
+    };
+
     std::vector<MenuItem*> items() const;
     MenuItem* item(int id) const;
-    DBusMenuLayout layout(const std::vector<MenuItem*>& all, int id, int depth, const QStringList& names) const;
+    Reading read() const;
+    DBusMenuLayout layout(const Reading& now, int id, int depth, const QStringList& names);
+    bool needsLayout(int id) const;
     bool clicked(int id);
-    QStringList snapshot() const;
 
     std::function<MenuItem*()> root;
     uint revision = 1;
-    QStringList shown;
+    Reading told;
+    // The children of each item as GetLayout last gave them.
+    std::map<int, QList<int>> sent;
 };
 
 // The properties DBusMenu gives the item, as this menu offers it (all of them when `names` is empty).

@@ -3,6 +3,7 @@
 
 #include <QDBusArgument>
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace platform {
@@ -20,10 +21,18 @@ struct DBusMenuItemProperties {
     QVariantMap properties;
 };
 
+// The names of an item's properties that it no longer has, (ias).
+struct DBusMenuItemPropertyNames {
+    int id = 0;
+    QStringList names;
+};
+
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuLayout& layout);
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuLayout& layout);
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuItemProperties& item);
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuItemProperties& item);
+QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuItemPropertyNames& item);
+const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuItemPropertyNames& item);
 
 // Makes the types known to Qt's D-Bus; once is enough, more is harmless.
 void registerDBusMenuTypes();
@@ -32,3 +41,4 @@ void registerDBusMenuTypes();
 
 Q_DECLARE_METATYPE(platform::DBusMenuLayout)
 Q_DECLARE_METATYPE(platform::DBusMenuItemProperties)
+Q_DECLARE_METATYPE(platform::DBusMenuItemPropertyNames)

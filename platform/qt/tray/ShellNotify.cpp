@@ -31,16 +31,28 @@ namespace {
 
 std::optional<bool> testAvailable;
 
-// Turns Qt's activations into the mouse message a tray icon reports. An XEmbed tray reports a
-// double-click as Trigger then DoubleClick; other hosts report only single activations, so
-// two Triggers close together make the double-click there.
+std::uint32_t otherButtonMessage(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Context:
+        return WM_RBUTTONUP;
+    case QSystemTrayIcon::MiddleClick:
+        return WM_MBUTTONUP;
+    default:
+        return 0;
+    }
+}
+
+qint64 doubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
+// Turns the activations of Qt's XEmbed tray icon into the mouse message a tray icon reports. It reports a
+// double-click as Trigger then DoubleClick; where only Triggers come, two close together make the double-click.
 class ClickDecoder {
 public:
     std::uint32_t message(QSystemTrayIcon::ActivationReason reason)
     {
-        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        const bool pairs = lastTrigger.isValid() && lastTrigger.elapsed() <= interval;
-        const bool paired = lastPair.isValid() && lastPair.elapsed() <= interval;
+        const bool pairs = lastTrigger.isValid() && lastTrigger.elapsed() <= doubleClickInterval();
+        const bool paired = lastPair.isValid() && lastPair.elapsed() <= doubleClickInterval();
         lastTrigger.invalidate();
         lastPair.invalidate();
         switch (reason) {
@@ -54,19 +66,35 @@ public:
         case QSystemTrayIcon::DoubleClick:
             // A host that reports both has already given its double-click as two Triggers.
             return paired ? 0 : WM_LBUTTONDBLCLK;
-        case QSystemTrayIcon::Context:
-            return WM_RBUTTONUP;
-        case QSystemTrayIcon::MiddleClick:
-            return WM_MBUTTONUP;
-        case QSystemTrayIcon::Unknown:
-            break;
+        default:
+            return otherButtonMessage(reason);
         }
-        return 0;
     }
 
 private:
     QElapsedTimer lastTrigger; // a single click that may still become a double-click
     QElapsedTimer lastPair;    // a double-click made of two Triggers
+};
+
+// A StatusNotifier host owns the gesture: its Activate is the icon's double-click, made out by the host itself.
+// Hosts that send an Activate for each click send a second one for the same double-click, within the double-click
+// interval; that one does nothing, so one gesture gives one double-click.
+class ActivateDecoder {
+public:
+    std::uint32_t message(QSystemTrayIcon::ActivationReason reason)
+    {
+        const bool second = lastActivate.isValid() && lastActivate.elapsed() <= doubleClickInterval();
+        lastActivate.invalidate();
+        if (reason != QSystemTrayIcon::Trigger)
+            return otherButtonMessage(reason);
+        if (second)
+            return 0;
+        lastActivate.start();
+        return WM_LBUTTONDBLCLK;
+    }
+
+private:
+    QElapsedTimer lastActivate; // an Activate whose double-click may still send a second one
 };
 
 // Qt's XEmbed tray icon reports a right or middle click when the button goes down; the icon's
@@ -124,6 +152,7 @@ struct TrayIcon {
     QString tip;
     std::optional<std::uint32_t> callbackMessage;
     ClickDecoder clicks;
+    ActivateDecoder activations;
 };
 
 std::map<IconKey, std::unique_ptr<TrayIcon>>& trayIcons()
@@ -155,12 +184,13 @@ void deliver(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMe
         form->MouseMove(0, 0, pixelsToTwips(mouseMessage), 0);
 }
 
+// The window's handling may change the menu: a StatusNotifier tray is told of that at once.
 void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
 {
     TrayIcon* tray = findIcon(key);
     if (!tray)
         return;
-    const std::uint32_t mouseMessage = tray->clicks.message(reason);
+    const std::uint32_t mouseMessage = tray->item ? tray->activations.message(reason) : tray->clicks.message(reason);
     if (mouseMessage == 0 || !tray->callbackMessage)
         return;
     const std::uint32_t callbackMessage = *tray->callbackMessage;
@@ -169,6 +199,8 @@ void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
         [key, callbackMessage, mouseMessage] {
             if (findIcon(key))
                 deliver(key.first, callbackMessage, mouseMessage);
+            if (const TrayIcon* handled = findIcon(key); handled && handled->item)
+                handled->item->refreshMenu();
         },
         Qt::QueuedConnection);
 }

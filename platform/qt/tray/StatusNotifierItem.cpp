@@ -94,11 +94,17 @@ void StatusNotifierItem::refreshMenu() { menu->refresh(); }
 
 QString StatusNotifierItem::id() const { return QCoreApplication::applicationName(); }
 
+// Each size of the icon once, in its own pixels: the tray picks the size it draws, whatever the screen's scale.
 SniPixmaps StatusNotifierItem::iconPixmap() const
 {
     SniPixmaps pixmaps;
-    for (const QSize& size : icon.availableSizes())
-        pixmaps << pixmapOf(icon.pixmap(size).toImage());
+    QList<QSize> sizes;
+    for (const QSize& size : icon.availableSizes()) {
+        if (sizes.contains(size))
+            continue;
+        sizes << size;
+        pixmaps << pixmapOf(icon.pixmap(size, 1.0).toImage());
+    }
     return pixmaps;
 }
 

@@ -54,6 +54,8 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(QString AttentionMovieName READ noName)
     Q_PROPERTY(QString IconThemePath READ noName)
     Q_PROPERTY(platform::SniToolTip ToolTip READ toolTip)
+    Q_PROPERTY(QString IconAccessibleDesc READ accessibleDescription)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDescription)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menuPath)
 
@@ -83,6 +85,8 @@ public:
     SniPixmaps iconPixmap() const;
     SniPixmaps noPixmaps() const { return {}; }
     SniToolTip toolTip() const;
+    // What the icon shows, told to screen readers: the tip.
+    QString accessibleDescription() const { return tip; }
     bool itemIsMenu() const { return false; }
     QDBusObjectPath menuPath() const;
 

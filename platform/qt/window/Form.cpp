@@ -5,6 +5,7 @@
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
+#include "platform/VBTypes.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/app/X11Display.h"
 #include "platform/qt/picture/CursorData.h"
@@ -116,8 +117,10 @@ void Form::setTop(float twips)
 void Form::move(float left, float top)
 {
     Journal::write([&] { return "Move " + twips(left) + ' ' + twips(top); });
-    native->move(qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top)));
+    native->moves().ask(qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
+
+void Form::beginMove() { native->moves().pressBegins(); }
 
 void Form::setMask(const PixelRegion& region, bool redraw)
 {
@@ -134,6 +137,7 @@ FormWindow::FormWindow(Form& form)
     , backColor(qt::toQColor(form.backColor(), palette()))
     , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
            [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
+    , windowMoves(*this)
 {
     // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent
     // there: the X shape only limits what the server itself draws and where the window takes the mouse.
@@ -224,9 +228,12 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
     keys.flush();
     if (ending())
         return;
-    // The first button down picks the control that keeps the mouse until every button is up.
-    if (event->buttons() == event->button())
+    // The first button down picks the control that keeps the mouse until every button is up; a press whose release
+    // went elsewhere is over by then.
+    if (event->buttons() == event->button()) {
+        endLostCapture(Qt::NoButton, event->position());
         captured = controlAt(event->position());
+    }
     if (captured && captured->MouseDown) {
         const Pointer at = relativeTo(*captured, pointer(event));
         captured->MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
@@ -251,7 +258,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (ending())
         return;
-    endLostCapture(event->buttons());
+    endLostCapture(event->buttons(), event->position());
     const int shift = shiftState(event->modifiers());
     if (captured && event->buttons() != Qt::NoButton) {
         if (captured->MouseMove) {
@@ -280,8 +287,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     if (ending())
         return;
     PictureControl* target = captured;
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         captured = nullptr;
+        windowMoves.pressEnded();
+    }
     if (target && target->MouseUp) {
         const Pointer at = relativeTo(*target, pointer(event));
         target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
@@ -293,16 +302,23 @@ void FormWindow::enterEvent(QEnterEvent* event)
 {
     if (ending())
         return;
-    endLostCapture(QGuiApplication::mouseButtons());
+    endLostCapture(QGuiApplication::mouseButtons(), event->position());
     updateCursor(event->position());
 }
 
 // A popup menu or a dialog that opens during a press takes the pointer and with it the release, which never
-// reaches the form: once no button is held, that press is over.
-void FormWindow::endLostCapture(Qt::MouseButtons held)
+// reaches the form: once no button is held, that press is over. A window manager that moved the window took the
+// release of the left button too, which the control that took the press still gets.
+void FormWindow::endLostCapture(Qt::MouseButtons held, QPointF position)
 {
-    if (held == Qt::NoButton)
-        captured = nullptr;
+    if (held != Qt::NoButton || !captured)
+        return;
+    PictureControl* const target = captured;
+    captured = nullptr;
+    if (windowMoves.pressEnded() && target->MouseUp) {
+        const Pointer at = relativeTo(*target, position);
+        target->MouseUp(LeftButton, 0, at.x, at.y);
+    }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) { keys.pressed(*event); }

@@ -3,6 +3,7 @@
 
 #include "platform/Form.h"
 #include "platform/qt/window/KeyEvents.h"
+#include "platform/qt/window/WindowMoves.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
     void applyOutline();
     // Repaints the area and follows the pointer's shape.
     void controlsChanged(const QRect& area);
+    // The program's moves of the window, and the window manager's where it does not honour them.
+    WindowMoves& moves() { return windowMoves; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +39,7 @@ protected:
 private:
     PictureControl* controlAt(QPointF position) const;
     QPointF pointer(const QMouseEvent* event) const;
-    void endLostCapture(Qt::MouseButtons held);
+    void endLostCapture(Qt::MouseButtons held, QPointF position);
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor(QPointF position);
@@ -46,6 +49,7 @@ private:
     QRegion outlineRegion;
     PictureControl* captured = nullptr;
     QtKeyFilter keys;
+    WindowMoves windowMoves;
 };
 
 } // namespace platform
