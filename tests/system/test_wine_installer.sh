@@ -55,8 +55,8 @@ unzip -q "$zip" -d "$ZS_DIR/zip"
 unpacked=$ZS_DIR/zip/$name
 cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$unpacked/zorplet2.exe" || zs_fail "the zip's zorplet2.exe is not the build's"
 for document in LICENSE.txt README.txt; do
-    [[ -s $unpacked/$document ]] && ! grep -q $'[^\r]$' "$unpacked/$document" ||
-        zs_fail "$document is empty or has lines that do not end in CR LF"
+    [[ -s $unpacked/$document ]] || zs_fail "the zip's $document is empty"
+    ! grep -q $'[^\r]$' "$unpacked/$document" || zs_fail "the zip's $document has lines that do not end in CR LF"
 done
 
 zw_start_desktop
@@ -66,12 +66,17 @@ entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorplet 2'
 ! "$ZW_WINE" reg query "$entry" > /dev/null 2>&1 || zs_fail "the prefix has the installed programs' entry before the install"
 # What programs leave in the prefix, read with its server ended, when the registry is saved: the files and folders
 # but the temporary ones, and the keys of the user and the machine's software keys with their values, not the times
-# of their last change. (The machine's other keys hold what Wine finds out again at each start: display, monitors.)
+# of their last change. Left out are the keys that Wine itself fills in as programs first use them: the audio
+# devices (Windows' MMDevices, Wine's own driver keys), display and monitors (the machine's other keys).
 prefix_state() {
     zw_end_wine || zs_fail "the prefix's server did not end"
     (cd "$drive" && find . -path './users/*/Temp' -prune -o -printf '%y %p\n' | sort)
-    awk '/^\[/ { software = index($0, "[Software\\\\") == 1 } FILENAME ~ /user/ || software' \
-        "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d'
+    awk '/^\[/ {
+             kept = (FILENAME ~ /user[.]reg$/ || index($0, "[Software\\\\") == 1) &&
+                 index($0, "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\MMDevices\\\\") != 1 &&
+                 index($0, "[Software\\\\Wine\\\\Drivers\\\\") != 1
+         }
+         kept' "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d'
 }
 temporary_files() {
     (cd "$drive" && find users/*/Temp -mindepth 1 | sort)
