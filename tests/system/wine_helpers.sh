@@ -57,7 +57,8 @@ zw__end() {
 zw_start_wine() {
     [[ -f $ZORPLET_WINE_TEMPLATE/system.reg ]] || zs_fail "there is no template prefix $ZORPLET_WINE_TEMPLATE"
     # Beside the template, on its file system: the copy links the template's files instead of copying its 700 MB,
-    # all but the registry and the update stamp, which Wine writes in place. Each prefix gets its own server.
+    # all but the registry, the update stamp and the precompiled driver descriptions (inf/*.pnf, rewritten when a
+    # program's devices are set up), which Wine writes in place. Each prefix gets its own server.
     WINEPREFIX=$(mktemp -d "$ZORPLET_WINE_TEMPLATE.XXXXXX")
     export WINEPREFIX
     zs_at_exit zw__end
@@ -66,6 +67,8 @@ zw_start_wine() {
     for file in system.reg user.reg userdef.reg .update-timestamp; do
         cp --remove-destination "$ZORPLET_WINE_TEMPLATE/$file" "$WINEPREFIX/$file"
     done
+    rm -rf "$WINEPREFIX/drive_c/windows/inf"
+    cp -a "$ZORPLET_WINE_TEMPLATE/drive_c/windows/inf" "$WINEPREFIX/drive_c/windows/inf"
     # The user's folders (Desktop, Documents, ...) lead to the home of the run that made the template.
     find "$WINEPREFIX/drive_c/users" -type l -lname '/*' -exec ln -sfn "$HOME" {} \;
     zs_log "prefix $WINEPREFIX"
