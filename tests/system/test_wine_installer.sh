@@ -53,7 +53,8 @@ diff "$ZS_DIR/expected.list" "$ZS_DIR/zip.list" > "$ZS_DIR/zip.diff" ||
     zs_fail "the zip does not hold what it should (< missing, > extra): $(< "$ZS_DIR/zip.diff")"
 unzip -q "$zip" -d "$ZS_DIR/zip"
 unpacked=$ZS_DIR/zip/$name
-cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$unpacked/zorplet2.exe" || zs_fail "the zip's zorplet2.exe is not the build's"
+cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$unpacked/zorplet2.exe" ||
+    zs_fail "the zip's zorplet2.exe is not the build's"
 for document in LICENSE.txt README.txt; do
     [[ -s $unpacked/$document ]] || zs_fail "the zip's $document is empty"
     ! grep -q $'[^\r]$' "$unpacked/$document" || zs_fail "the zip's $document has lines that do not end in CR LF"
@@ -63,7 +64,8 @@ zw_start_desktop
 zw_start_wine
 drive=$WINEPREFIX/drive_c
 entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorplet 2'
-! "$ZW_WINE" reg query "$entry" > /dev/null 2>&1 || zs_fail "the prefix has the installed programs' entry before the install"
+! "$ZW_WINE" reg query "$entry" > /dev/null 2>&1 ||
+    zs_fail "the prefix has the installed programs' entry before the install"
 # What programs leave in the prefix, read with its server ended, when the registry is saved: the files and folders
 # but the temporary ones, and the keys of the user and the machine's software keys with their values, not the times
 # of their last change. Left out are the keys that Wine itself fills in as programs first use them: the audio
@@ -106,7 +108,8 @@ wanted=(
 )
 for pair in "${wanted[@]}"; do
     value=$(tr -d '\r' < "$ZS_DIR/entry.out" | sed -n "s/^ *${pair%%=*} *REG_SZ *//p")
-    [[ $value == "${pair#*=}" ]] || zs_fail "the installed programs' entry has ${pair%%=*} \"$value\", not \"${pair#*=}\""
+    [[ $value == "${pair#*=}" ]] ||
+        zs_fail "the installed programs' entry has ${pair%%=*} \"$value\", not \"${pair#*=}\""
 done
 
 "$ZW_WINE" "$folder\\zorplet2.exe" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
