@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The Windows build: the seven asset folders beside the program and the stored images, drawn by the generator,
-# and the baseline tray program of the Wine tests and benchmarks. Nothing here needs Qt, giflib, libpulse or xcb
-# for Windows.
+# The Windows build: the seven asset folders beside the program and the stored images, drawn by the generator.
+# Nothing here needs Qt, giflib, libpulse or xcb for Windows.
 
 # The generator runs on the build machine, so it is built for it as a project of its own (assets/host) with the
 # build machine's compiler; its build runs it. It is built again at each build of this one, which rebuilds and
 # reruns only what changed.
+set(ZORPLET_STORED_IMAGES design.ico hand.cur pen.cur about.gif)
+list(TRANSFORM ZORPLET_STORED_IMAGES PREPEND ${ZORPLET_STORED_DIR}/)
 include(ExternalProject)
 ExternalProject_Add(zorplet_asset_files
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/host
@@ -14,7 +15,5 @@ ExternalProject_Add(zorplet_asset_files
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DZORPLET_PROGRAM_DIR=${ZORPLET_PROGRAM_DIR}
              -DZORPLET_STORED_DIR=${ZORPLET_STORED_DIR}
   BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${ZORPLET_STORED_IMAGES}
   INSTALL_COMMAND "")
-
-include(cmake/WindowsImports.cmake)
-add_subdirectory(bench/minimal_win32_tray)

@@ -21,3 +21,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # libgcc, libstdc++ and winpthreads go into the program rather than beside it as DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Release programs are linked without symbol tables, so that every package carries the program file as built.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

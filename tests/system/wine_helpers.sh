@@ -16,6 +16,9 @@
 # zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
 #                                  tray icon is a window of the prefix's explorer.exe, not of the program.
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
+# zw_running NAME                  Succeeds while a process of the test's prefix runs the Windows program NAME
+#                                  (a file name such as Un.exe), whoever started it.
+# zw_windows NAME                  Prints the viewable top-level windows of the prefix's programs called NAME, one a line.
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
@@ -54,7 +57,8 @@ zw__end() {
 zw_start_wine() {
     [[ -f $ZORPLET_WINE_TEMPLATE/system.reg ]] || zs_fail "there is no template prefix $ZORPLET_WINE_TEMPLATE"
     # Beside the template, on its file system: the copy links the template's files instead of copying its 700 MB,
-    # all but the registry and the update stamp, which Wine writes in place. Each prefix gets its own server.
+    # all but the registry, the update stamp and the precompiled driver descriptions (inf/*.pnf, rewritten when a
+    # program's devices are set up), which Wine writes in place. Each prefix gets its own server.
     WINEPREFIX=$(mktemp -d "$ZORPLET_WINE_TEMPLATE.XXXXXX")
     export WINEPREFIX
     zs_at_exit zw__end
@@ -63,6 +67,8 @@ zw_start_wine() {
     for file in system.reg user.reg userdef.reg .update-timestamp; do
         cp --remove-destination "$ZORPLET_WINE_TEMPLATE/$file" "$WINEPREFIX/$file"
     done
+    rm -rf "$WINEPREFIX/drive_c/windows/inf"
+    cp -a "$ZORPLET_WINE_TEMPLATE/drive_c/windows/inf" "$WINEPREFIX/drive_c/windows/inf"
     # The user's folders (Desktop, Documents, ...) lead to the home of the run that made the template.
     find "$WINEPREFIX/drive_c/users" -type l -lname '/*' -exec ln -sfn "$HOME" {} \;
     zs_log "prefix $WINEPREFIX"
@@ -101,6 +107,24 @@ zw_tray_icon() {
     local icons
     icons=$(zw_tray_icons)
     [[ -n $icons && $icons != *$'\n'* ]] && echo "$icons"
+}
+
+zw_running() {
+    local pid
+    # Wine shows a program's Windows path as its command line.
+    for pid in $(pgrep -u "$(id -u)" -f -i "[\\\\/]${1//./\\.}( |$)"); do
+        zw__of_prefix "$pid" && return 0
+    done
+    return 1
+}
+
+zw_windows() {
+    local window pid
+    for window in $(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null); do
+        pid=$(xprop -id "$window" _NET_WM_PID 2> /dev/null | awk '{ print $NF }')
+        [[ $pid =~ ^[0-9]+$ ]] && zw__of_prefix "$pid" && printf '0x%x\n' "$window"
+    done
+    return 0
 }
 
 zw_close() {

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# The Windows program zorplet2.exe: a windowed program whose entry takes the command line in UTF-16
+# (platform/win32/app/Entry.cpp calls main.cpp's main under another name), with the device's icon, its manifest
+# (per-monitor DPI awareness, common controls 6, the supported Windows versions) and its version record; the C++
+# runtime linked in, so that it imports only Windows' own DLLs. And the baseline tray program of the Wine tests.
+include(packaging/identity.cmake)
+set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)
+set(ZORPLET_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+set(ZORPLET_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
+set(ZORPLET_MANIFEST ${CMAKE_BINARY_DIR}/zorplet2.exe.manifest)
+configure_file(platform/win32/resources/zorplet2.exe.manifest ${ZORPLET_MANIFEST} @ONLY)
+configure_file(platform/win32/resources/zorplet2.rc.in ${CMAKE_BINARY_DIR}/zorplet2.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/zorplet2.rc PROPERTIES
+  OBJECT_DEPENDS "${ZORPLET_DESIGN_ICON};${ZORPLET_MANIFEST}")
+
+target_sources(zorplet2 PRIVATE platform/win32/app/Entry.cpp ${CMAKE_BINARY_DIR}/zorplet2.rc)
+set_source_files_properties(main.cpp PROPERTIES COMPILE_DEFINITIONS main=ZorpletMain)
+set_target_properties(zorplet2 PROPERTIES WIN32_EXECUTABLE ON)
+target_compile_definitions(zorplet2 PRIVATE UNICODE _UNICODE NOMINMAX)
+target_link_options(zorplet2 PRIVATE -municode)
+add_dependencies(zorplet2 zorplet_asset_files)
+
+include(cmake/WindowsImports.cmake)
+zorplet_windows_imports_only(zorplet2)
+add_subdirectory(bench/minimal_win32_tray)
+
+# Its zip and installer (cpack -G ZIP, cpack -G NSIS).
+add_subdirectory(packaging/windows)

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "platform/App.h"
+
+#include "platform/Journal.h"
+#include "platform/Twips.h"
+#include "platform/win32/Wide.h"
+#include "platform/win32/window/DialogWindow.h"
+
+#include "platform/win32/WindowsApi.h"
+
+namespace platform {
+
+namespace {
+std::string programTitle;
+std::string testDirectory;
+std::function<void()> testEnd;
+
+BOOL CALLBACK hideWindow(HWND window, LPARAM)
+{
+    ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+} // namespace
+
+// Asked afresh at every call, so a renamed or moved program folder is seen at once; the long form of the path in
+// UTF-16, then as UTF-8.
+std::string ProgramDirectory()
+{
+    if (!testDirectory.empty())
+        return testDirectory;
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return win32::narrow(path.substr(0, path.find_last_of(L"\\/")));
+}
+
+void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }
+
+std::string ProgramTitle() { return programTitle; }
+void setProgramTitle(const std::string& title) { programTitle = title; }
+
+// The primary monitor's size; on Windows it starts at 0,0.
+float ScreenWidth() { return pixelsToTwips(GetSystemMetrics(SM_CXSCREEN)); }
+float ScreenHeight() { return pixelsToTwips(GetSystemMetrics(SM_CYSCREEN)); }
+Point ScreenOrigin() { return {0, 0}; }
+
+void DoEvents()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The end asked for stays asked for: the event loop sees it again.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (win32::HandleDialogMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void End()
+{
+    Journal::write([&] { return std::string("End"); });
+    if (testEnd) {
+        testEnd();
+        return;
+    }
+    EnumThreadWindows(GetCurrentThreadId(), hideWindow, 0);
+    PostQuitMessage(0);
+}
+
+void setEndHandlerForTesting(std::function<void()> handler) { testEnd = std::move(handler); }
+
+} // namespace platform

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Application.h"
+
+#include "platform/win32/app/ProgramWindow.h"
+#include "platform/win32/tray/TrayIcons.h"
+#include "platform/win32/window/DialogWindow.h"
+
+#include "platform/win32/WindowsApi.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace platform {
+
+namespace {
+
+// WIC, which decodes the pictures, lives in COM.
+struct ComApartment {
+    bool initialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    ~ComApartment()
+    {
+        if (initialised)
+            CoUninitialize();
+    }
+};
+
+} // namespace
+
+struct Application::Native {
+    ComApartment com;
+};
+
+Application::Application(int&, char**, const std::string&)
+    : native(std::make_unique<Native>())
+{
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    win32::ProgramWindow();
+}
+
+// Icons left in the tray by an End that ran no unload handler go with the program.
+Application::~Application() { win32::RemoveAllTrayIcons(); }
+
+int Application::exec()
+{
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (win32::HandleDialogMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return got == 0 ? static_cast<int>(message.wParam) : 1;
+}
+
+struct Headless::Native {
+    ComApartment com;
+};
+
+Headless::Headless(int&, char**)
+    : native(std::make_unique<Native>())
+{
+}
+
+Headless::~Headless() = default;
+
+// Windows takes no options of its own from a program's command line.
+std::span<const PlatformOption> PlatformOptions() { return {}; }
+
+void RunLater(int milliseconds, std::function<void()> task) { win32::RunOnce(milliseconds, std::move(task)); }
+
+} // namespace platform

@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Picture.h"
+
+#include "platform/Fatal.h"
+#include "platform/Journal.h"
+#include "platform/PictureLimits.h"
+#include "platform/win32/Wide.h"
+#include "platform/win32/picture/GifStructure.h"
+#include "platform/win32/picture/PictureData.h"
+
+#include <propvarutil.h>
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// Icon handles stay valid while some control or window still holds the picture.
+std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
+{
+    static std::map<Handle, std::weak_ptr<const Picture::Data>> table;
+    return table;
+}
+
+// A COM pointer released at the end of its scope.
+template <typename Interface>
+struct Com {
+    Interface* p = nullptr;
+    Com() = default;
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    ~Com()
+    {
+        if (p)
+            p->Release();
+    }
+    Interface** out() { return &p; }
+    Interface* operator->() const { return p; }
+};
+
+struct HandleCloser {
+    HANDLE handle;
+    ~HandleCloser() { CloseHandle(handle); }
+};
+
+// The file is opened first: only a file that cannot be opened is looked at for the reason. Only a file on a disk,
+// not a folder, a pipe or a device, is read.
+std::string openRegularFile(const std::string& path, HANDLE& file, LARGE_INTEGER& size)
+{
+    const std::wstring wide = win32::widen(path);
+    file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return "A folder stands where the file should be";
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
+            return "File not found";
+        return win32::errorText(error);
+    }
+    std::string problem;
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        problem = "A FIFO or a device stands where the file should be";
+    else if (!GetFileSizeEx(file, &size))
+        problem = win32::errorText(GetLastError());
+    if (!problem.empty()) {
+        CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+    }
+    return problem;
+}
+
+// Only a regular file is read, and no further than the bound, which holds for the reading too: the file may
+// have grown since.
+std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    LARGE_INTEGER size{};
+    if (std::string problem = openRegularFile(path, file, size); !problem.empty())
+        return problem;
+    const HandleCloser closer{file};
+    if (size.QuadPart > maxPictureBytes)
+        return "The file is far larger than any picture";
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    unsigned char chunk[64 * 1024];
+    for (;;) {
+        DWORD count = 0;
+        if (!ReadFile(file, chunk, sizeof chunk, &count, nullptr))
+            return win32::errorText(GetLastError());
+        if (count == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + count);
+        if (bytes.size() > static_cast<std::size_t>(maxPictureBytes))
+            return "The file is far larger than any picture";
+    }
+    if (bytes.empty())
+        return "The file is empty";
+    return {};
+}
+
+IWICImagingFactory* imagingFactory()
+{
+    static IWICImagingFactory* factory = [] {
+        IWICImagingFactory* made = nullptr;
+        CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&made));
+        return made;
+    }();
+    return factory;
+}
+
+// A number of the frame's or the file's metadata (a GIF's logical screen, an image's place), or the fallback.
+unsigned metadataNumber(IWICMetadataQueryReader* reader, const wchar_t* name, unsigned fallback)
+{
+    if (!reader)
+        return fallback;
+    PROPVARIANT value;
+    PropVariantInit(&value);
+    unsigned number = fallback;
+    if (SUCCEEDED(reader->GetMetadataByName(name, &value)) && value.vt == VT_UI2)
+        number = value.uiVal;
+    PropVariantClear(&value);
+    return number;
+}
+
+// One frame as 32-bit BGRA, not premultiplied, which is our Image's 0xAARRGGBB.
+std::string frameImage(IWICBitmapFrameDecode* frame, Image& image)
+{
+    Com<IWICFormatConverter> converter;
+    if (FAILED(imagingFactory()->CreateFormatConverter(converter.out()))
+        || FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom)))
+        return "The picture could not be decoded";
+    UINT width = 0;
+    UINT height = 0;
+    converter->GetSize(&width, &height);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        return "The image is too large or has no size";
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
+                                     reinterpret_cast<BYTE*>(image.pixels.data()))))
+        return "The GIF data is damaged or cut short";
+    return {};
+}
+
+// A GIF's first image in its place on the file's logical screen, transparent elsewhere.
+std::string decodeGif(IWICBitmapDecoder* decoder, Image& picture)
+{
+    Com<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.out())))
+        return "The file holds no image";
+    Image image;
+    if (std::string error = frameImage(frame.p, image); !error.empty())
+        return error;
+    Com<IWICMetadataQueryReader> fileData;
+    Com<IWICMetadataQueryReader> frameData;
+    decoder->GetMetadataQueryReader(fileData.out());
+    frame->GetMetadataQueryReader(frameData.out());
+    const unsigned width = metadataNumber(fileData.p, L"/logscrdesc/Width", image.width);
+    const unsigned height = metadataNumber(fileData.p, L"/logscrdesc/Height", image.height);
+    const unsigned left = metadataNumber(frameData.p, L"/imgdesc/Left", 0);
+    const unsigned top = metadataNumber(frameData.p, L"/imgdesc/Top", 0);
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    for (int y = 0; y < image.height && top + y < height; ++y)
+        for (int x = 0; x < image.width && left + x < width; ++x)
+            picture.pixels[(top + y) * width + left + x] = image.pixel(x, y);
+    return {};
+}
+
+// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
+// nearest to theirs.
+std::size_t largeIconIndex(const std::vector<Image>& images)
+{
+    constexpr int largeIcon = 32;
+    auto distance = [](const Image& image) {
+        return std::abs(image.width - largeIcon) + std::abs(image.height - largeIcon);
+    };
+    const auto nearest = std::min_element(images.begin(), images.end(),
+                                          [&](const Image& a, const Image& b) { return distance(a) < distance(b); });
+    return static_cast<std::size_t>(nearest - images.begin());
+}
+
+PictureFile decodePicture(const std::vector<unsigned char>& bytes)
+{
+    PictureFile file;
+    const bool gif = win32::looksLikeGif(bytes.data(), bytes.size());
+    file.isIcon = bytes.size() >= 4 && std::memcmp(bytes.data(), "\0\0\1\0", 4) == 0;
+    if (!gif && !file.isIcon) {
+        file.error = "The file is not a GIF or ICO picture";
+        return file;
+    }
+    if (gif)
+        file.error = win32::gifStructureError(bytes.data(), bytes.size());
+    if (!file.error.empty())
+        return file;
+    Com<IWICStream> stream;
+    Com<IWICBitmapDecoder> decoder;
+    if (!imagingFactory() || FAILED(imagingFactory()->CreateStream(stream.out()))
+        || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())))
+        || FAILED(imagingFactory()->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad,
+                                                            decoder.out()))) {
+        file.error = "The picture could not be decoded";
+        return file;
+    }
+    if (gif) {
+        Image image;
+        file.error = decodeGif(decoder.p, image);
+        file.images.push_back(std::move(image));
+    } else {
+        UINT frames = 0;
+        decoder->GetFrameCount(&frames);
+        for (UINT k = 0; k < frames && file.error.empty(); ++k) {
+            Com<IWICBitmapFrameDecode> frame;
+            Image image;
+            if (FAILED(decoder->GetFrame(k, frame.out())))
+                file.error = "The picture could not be decoded";
+            else
+                file.error = frameImage(frame.p, image);
+            file.images.push_back(std::move(image));
+        }
+    }
+    // A decoder that gives no picture has failed, whatever it said.
+    if (file.error.empty() && (file.images.empty() || file.images.front().pixels.empty()))
+        file.error = "The picture could not be decoded";
+    if (!file.error.empty())
+        file.images.clear();
+    else if (file.isIcon)
+        file.pictureIndex = largeIconIndex(file.images);
+    return file;
+}
+
+PictureFile readPicture(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    PictureFile file;
+    file.error = readFile(path, bytes);
+    if (file.error.empty())
+        file = decodePicture(bytes);
+    return file;
+}
+
+// A 32-bit bitmap of the image, top row first, premultiplied as AlphaBlend takes it.
+HBITMAP premultipliedBitmap(const Image& image)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return nullptr;
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (std::size_t k = 0; k < image.pixels.size(); ++k) {
+        const std::uint32_t pixel = image.pixels[k];
+        const std::uint32_t alpha = pixel >> 24;
+        auto scaled = [&](int shift) { return (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift; };
+        out[k] = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+    }
+    return bitmap;
+}
+
+// Adds a picture to the table of icon handles, dropping the handles of pictures gone since.
+Picture registered(std::shared_ptr<Picture::Data> data)
+{
+    data->handle = newHandle();
+    auto& table = handleTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.expired() ? table.erase(it) : std::next(it);
+    table[data->handle] = data;
+    return Picture(std::move(data));
+}
+
+// Makes the picture of a decoded file, or ends the program naming the file.
+Picture pictureOf(const std::string& path, PictureFile file)
+{
+    if (!file.error.empty())
+        Fatal("Cannot load the picture \"" + path + "\": " + file.error + ".");
+    auto data = std::make_shared<Picture::Data>();
+    data->width = file.picture().width;
+    data->height = file.picture().height;
+    data->bitmap = premultipliedBitmap(file.picture());
+    if (!data->bitmap)
+        Fatal("Cannot load the picture \"" + path + "\": " + win32::errorText(GetLastError()) + ".");
+    data->images = std::move(file.images);
+    data->path = path;
+    return registered(std::move(data));
+}
+
+// An icon of one image: its colours with their alpha, and a mask that is set where the image is transparent.
+HICON iconOfImage(const Image& image)
+{
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof header;
+    header.bV5Width = image.width;
+    header.bV5Height = -image.height;
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP colour =
+        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (!colour)
+        return nullptr;
+    std::memcpy(bits, image.pixels.data(), image.pixels.size() * 4);
+    const int rowBytes = ((image.width + 15) / 16) * 2;
+    std::vector<unsigned char> maskBits(static_cast<std::size_t>(rowBytes) * image.height, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.alpha(x, y) == 0)
+                maskBits[static_cast<std::size_t>(y) * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, maskBits.data());
+    ICONINFO parts{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&parts);
+    DeleteObject(colour);
+    DeleteObject(mask);
+    return icon;
+}
+
+} // namespace
+
+Picture::Data::~Data()
+{
+    if (bitmap)
+        DeleteObject(bitmap);
+    for (const auto& [size, icon] : icons)
+        DestroyIcon(icon);
+}
+
+namespace win32 {
+
+HICON iconOf(const Picture& picture, int size)
+{
+    if (picture.isNull())
+        return nullptr;
+    const Picture::Data& data = *picture.native();
+    if (const auto found = data.icons.find(size); found != data.icons.end())
+        return found->second;
+    // The smallest image at least that size, else the largest.
+    const Image* best = &data.images.front();
+    for (const Image& image : data.images) {
+        const bool bestFits = best->width >= size;
+        const bool fits = image.width >= size;
+        if ((fits && (!bestFits || image.width < best->width)) || (!fits && !bestFits && image.width > best->width))
+            best = &image;
+    }
+    HICON icon = iconOfImage(*best);
+    if (icon)
+        data.icons[size] = icon;
+    return icon;
+}
+
+} // namespace win32
+
+Size Picture::size() const { return data ? Size{data->width, data->height} : Size{}; }
+Handle Picture::handle() const { return data ? data->handle : 0; }
+std::string Picture::path() const { return data ? data->path : std::string(); }
+
+Picture Picture::fromHandle(Handle handle)
+{
+    const auto found = handleTable().find(handle);
+    return found == handleTable().end() ? Picture() : Picture(found->second.lock());
+}
+
+std::string unreadableFile(const std::string& path)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    LARGE_INTEGER size{};
+    if (std::string problem = openRegularFile(path, file, size); !problem.empty())
+        return problem;
+    CloseHandle(file);
+    return size.QuadPart == 0 ? "The file is empty" : "";
+}
+
+PictureFile readPictureFile(const std::string& path) { return readPicture(path); }
+
+Picture LoadPicture(const std::string& path)
+{
+    Journal::write([&] { return "LoadPicture " + path; });
+    return pictureOf(path, readPicture(path));
+}
+
+Picture LoadStoredPicture(const std::string& name, const unsigned char* bytes, std::size_t size)
+{
+    Journal::write([&] { return "LoadPicture " + name; });
+    return pictureOf(name, decodePicture(std::vector<unsigned char>(bytes, bytes + size)));
+}
+
+} // namespace platform

@@ -1,0 +1,462 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Dialog.h"
+
+#include "platform/App.h"
+#include "platform/Twips.h"
+#include "platform/win32/Colors.h"
+#include "platform/win32/Wide.h"
+#include "platform/win32/app/ProgramWindow.h"
+#include "platform/win32/picture/PictureData.h"
+#include "platform/win32/window/DialogWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t dialogClassName[] = L"Zorplet2Dialog";
+constexpr wchar_t lineClassName[] = L"Zorplet2Line";
+constexpr wchar_t pictureBoxClassName[] = L"Zorplet2PictureBox";
+// A label's own colour, as the property of its window (the colour plus one; none keeps the desktop's).
+constexpr wchar_t textColorProperty[] = L"Zorplet2TextColor";
+
+std::set<HWND>& dialogWindows()
+{
+    static std::set<HWND> windows;
+    return windows;
+}
+
+RECT boxInPixels(const TwipsBox& box)
+{
+    const int left = twipsToPixels(box.left);
+    const int top = twipsToPixels(box.top);
+    return {left, top, left + twipsToPixels(box.width), top + twipsToPixels(box.height)};
+}
+
+// A line one pixel thick from its first end point up to, not including, its second.
+RECT lineInPixels(float x1, float y1, float x2, float y2)
+{
+    const POINT from{twipsToPixels(x1), twipsToPixels(y1)};
+    const POINT to{twipsToPixels(x2), twipsToPixels(y2)};
+    const int left = std::min(from.x, to.x);
+    const int top = std::min(from.y, to.y);
+    return {left, top, left + std::max<int>(std::abs(to.x - from.x), 1),
+            top + std::max<int>(std::abs(to.y - from.y), 1)};
+}
+
+// A line fills its window with its colour, a desktop colour looked up at each painting.
+LRESULT CALLBACK lineProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        const Color color{static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWLP_USERDATA))};
+        const HBRUSH brush = CreateSolidBrush(win32::toColorRef(color));
+        RECT whole;
+        GetClientRect(window, &whole);
+        FillRect(dc, &whole, brush);
+        DeleteObject(brush);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A picture box draws its picture at its own size from the top-left over the face colour, and takes the focus
+// when clicked or tabbed to.
+LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        RECT whole;
+        GetClientRect(window, &whole);
+        FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
+        if (const auto* picture = reinterpret_cast<const Picture::Data*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            const HDC source = CreateCompatibleDC(dc);
+            const HGDIOBJ kept = SelectObject(source, picture->bitmap);
+            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            GdiAlphaBlend(dc, 0, 0, picture->width, picture->height, source, 0, 0, picture->width, picture->height,
+                          blend);
+            SelectObject(source, kept);
+            DeleteDC(source);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerClasses(WNDPROC dialogProcedure)
+{
+    static const bool registered = [dialogProcedure] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSW windowClass{};
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpfnWndProc = dialogProcedure;
+        windowClass.lpszClassName = dialogClassName;
+        RegisterClassW(&windowClass);
+        windowClass.hbrBackground = nullptr;
+        windowClass.lpfnWndProc = lineProcedure;
+        windowClass.lpszClassName = lineClassName;
+        RegisterClassW(&windowClass);
+        windowClass.lpfnWndProc = pictureBoxProcedure;
+        windowClass.lpszClassName = pictureBoxClassName;
+        RegisterClassW(&windowClass);
+        return true;
+    }();
+    (void)registered;
+}
+
+// Each control is made above those before it.
+HWND child(DialogWindow& dialog, const wchar_t* className, const std::wstring& text, DWORD style, DWORD extendedStyle,
+           const RECT& place, int id = 0)
+{
+    const HWND window =
+        CreateWindowExW(extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, dialog.hwnd(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.font()), FALSE);
+    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
+}
+
+// The boxes were laid out for a narrower dialog font than most desktops have: a line that would be cut off is set
+// in a slightly smaller size of the same font instead.
+void fitTextToBox(DialogWindow& dialog, HWND label, const std::wstring& text, int width)
+{
+    constexpr int smallestTenths = 60;
+    const HDC dc = GetDC(label);
+    LOGFONTW face{};
+    GetObjectW(dialog.font(), sizeof face, &face);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    const int tenths = MulDiv(std::abs(face.lfHeight), 720, dpi);
+    HFONT font = dialog.font();
+    for (int smaller = 0;; smaller += 5) {
+        const HGDIOBJ kept = SelectObject(dc, font);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, kept);
+        if (extent.cx <= width || tenths - smaller - 5 < smallestTenths)
+            break;
+        font = dialog.smallerFont(smaller + 5);
+    }
+    ReleaseDC(label, dc);
+    if (font != dialog.font())
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+std::unique_ptr<DialogControlWindow> labelWindow(DialogWindow& dialog, const TwipsBox& box, const std::string& text,
+                                                 std::optional<Color> color)
+{
+    const std::wstring wide = win32::widen(text);
+    const RECT place = boxInPixels(box);
+    const HWND label = child(dialog, L"STATIC", wide, SS_LEFT | SS_NOPREFIX, 0, place);
+    if (color)
+        SetPropW(label, textColorProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(color->value) + 1));
+    fitTextToBox(dialog, label, wide, place.right - place.left);
+    return std::make_unique<DialogControlWindow>(label);
+}
+
+std::unique_ptr<DialogControlWindow> lineWindow(DialogWindow& dialog, float x1, float y1, float x2, float y2,
+                                                Color color)
+{
+    const HWND line = child(dialog, lineClassName, L"", 0, 0, lineInPixels(x1, y1, x2, y2));
+    SetWindowLongPtrW(line, GWLP_USERDATA, static_cast<LONG_PTR>(color.value));
+    return std::make_unique<DialogControlWindow>(line);
+}
+
+// The dialog window keeps the picture as long as its box shows it.
+std::unique_ptr<DialogControlWindow> pictureBoxWindow(DialogWindow& dialog, const TwipsBox& box, const Picture& picture)
+{
+    dialog.keep(picture);
+    const HWND shown = child(dialog, pictureBoxClassName, L"", WS_TABSTOP, WS_EX_CLIENTEDGE, boxInPixels(box));
+    SetWindowLongPtrW(shown, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture.native()));
+    return std::make_unique<DialogControlWindow>(shown);
+}
+
+std::unique_ptr<DialogControlWindow> buttonWindow(DialogWindow& dialog, const TwipsBox& box, const std::string& caption,
+                                                  int id)
+{
+    return std::make_unique<DialogControlWindow>(
+        child(dialog, L"BUTTON", win32::widen(caption), BS_PUSHBUTTON | WS_TABSTOP, 0, boxInPixels(box), id));
+}
+
+// The desktop's font of message boxes, as dialogs use.
+HFONT messageFont(int tenthsSmaller)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW face = metrics.lfMessageFont;
+    if (tenthsSmaller > 0) {
+        const HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        const int tenths = MulDiv(std::abs(face.lfHeight), 720, dpi) - tenthsSmaller;
+        face.lfHeight = -MulDiv(tenths, dpi, 720);
+    }
+    return CreateFontIndirectW(&face);
+}
+
+} // namespace
+
+DialogControl::DialogControl(std::string name, std::unique_ptr<DialogControlWindow> native)
+    : controlName(std::move(name))
+    , native(std::move(native))
+{
+}
+
+DialogControl::~DialogControl()
+{
+    if (native)
+        DestroyWindow(native->hwnd());
+}
+
+Label::Label(DialogWindow& dialog, std::string name, const TwipsBox& box, const std::string& text,
+             std::optional<Color> color)
+    : DialogControl(std::move(name), labelWindow(dialog, box, text, color))
+{
+}
+
+Line::Line(DialogWindow& dialog, std::string name, float x1, float y1, float x2, float y2, Color color)
+    : DialogControl(std::move(name), lineWindow(dialog, x1, y1, x2, y2, color))
+{
+}
+
+PictureBox::PictureBox(DialogWindow& dialog, std::string name, const TwipsBox& box, const Picture& picture)
+    : DialogControl(std::move(name), pictureBoxWindow(dialog, box, picture))
+{
+}
+
+CommandButton::CommandButton(DialogWindow& dialog, std::string name, const TwipsBox& box, const std::string& caption)
+    : DialogControl(std::move(name), buttonWindow(dialog, box, caption, dialog.nextControlId()))
+{
+    dialog.addButton(GetDlgCtrlID(window()->hwnd()), *this);
+}
+
+DialogWindow::DialogWindow(Dialog& dialog, const std::string& caption, int width, int height)
+    : dialog(&dialog)
+    , dialogFont(messageFont(0))
+{
+    registerClasses(procedure);
+    // The dialog paints its face beneath its controls too, which transparent labels show through.
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    constexpr DWORD extendedStyle = WS_EX_CONTROLPARENT;
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, style, FALSE, extendedStyle);
+    window = CreateWindowExW(extendedStyle, dialogClassName, win32::widen(caption).c_str(), style, CW_USEDEFAULT,
+                             CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, win32::ProgramWindow(),
+                             nullptr, GetModuleHandleW(nullptr), this);
+    dialogWindows().insert(window);
+}
+
+DialogWindow::~DialogWindow()
+{
+    dialogWindows().erase(window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
+    DeleteObject(dialogFont);
+    for (const auto& [tenths, font] : smallerFonts)
+        DeleteObject(font);
+}
+
+HFONT DialogWindow::smallerFont(int tenths)
+{
+    HFONT& font = smallerFonts[tenths];
+    if (!font)
+        font = messageFont(tenths);
+    return font;
+}
+
+LRESULT CALLBACK DialogWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<DialogWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    // Labels are transparent over what lies below them, in their own colour or the desktop's colour of text.
+    case WM_CTLCOLORSTATIC: {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        const auto color = reinterpret_cast<INT_PTR>(GetPropW(reinterpret_cast<HWND>(lParam), textColorProperty));
+        SetTextColor(dc,
+                     color ? win32::toColorRef(Color{static_cast<std::uint32_t>(color - 1)})
+                           : GetSysColor(COLOR_WINDOWTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+    }
+    case DM_GETDEFID:
+        if (defaultButton)
+            return MAKELRESULT(GetDlgCtrlID(defaultButton->window()->hwnd()), DC_HASDEFID);
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            clicked(LOWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && focusControl)
+            SetFocus(focusControl);
+        return 0;
+    case WM_CLOSE:
+        if (!dialog)
+            return 0;
+        inClose = true;
+        if (const std::function<void()> unload = dialog->Unload)
+            unload();
+        inClose = false;
+        if (dialog)
+            ShowWindow(window, SW_HIDE);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Esc comes as IDCANCEL and presses the cancel button; Enter comes as the default button's number. The handler
+// may close the dialog and with it the button: it runs from a copy.
+void DialogWindow::clicked(int id)
+{
+    CommandButton* button = nullptr;
+    if (id == IDCANCEL)
+        button = cancelButton;
+    else if (const auto found = buttons.find(id); found != buttons.end())
+        button = found->second;
+    if (!button)
+        return;
+    if (const std::function<void()> click = button->Click)
+        click();
+}
+
+Dialog::Dialog(const std::string& caption, float widthTwips, float heightTwips)
+    : native(std::make_unique<DialogWindow>(*this, caption, twipsToPixels(widthTwips), twipsToPixels(heightTwips)))
+{
+}
+
+// A dialog discarded from its own close goes once that close is over.
+Dialog::~Dialog()
+{
+    controls.clear();
+    native->detach();
+    if (native->closing()) {
+        DialogWindow* const closing = native.release();
+        ShowWindow(closing->hwnd(), SW_HIDE);
+        win32::Post([closing] { delete closing; });
+    }
+}
+
+template <typename Control, typename... Arguments>
+Control& Dialog::add(Arguments&&... arguments)
+{
+    controls.push_back(std::make_unique<Control>(*native, std::forward<Arguments>(arguments)...));
+    return static_cast<Control&>(*controls.back());
+}
+
+Label& Dialog::addLabel(std::string name, const TwipsBox& box, const std::string& text, std::optional<Color> color)
+{
+    return add<Label>(std::move(name), box, text, color);
+}
+
+Line& Dialog::addLine(std::string name, float x1, float y1, float x2, float y2, Color color)
+{
+    return add<Line>(std::move(name), x1, y1, x2, y2, color);
+}
+
+PictureBox& Dialog::addPictureBox(std::string name, const TwipsBox& box, const Picture& picture)
+{
+    return add<PictureBox>(std::move(name), box, picture);
+}
+
+CommandButton& Dialog::addButton(std::string name, const TwipsBox& box, const std::string& caption)
+{
+    return add<CommandButton>(std::move(name), box, caption);
+}
+
+void Dialog::setIcon(const Picture& picture)
+{
+    native->keep(picture);
+    SendMessageW(native->hwnd(), WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXSMICON))));
+    SendMessageW(native->hwnd(), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXICON))));
+}
+
+void Dialog::setDefaultButton(CommandButton& button)
+{
+    native->setDefaultButton(button);
+    SendMessageW(button.window()->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void Dialog::setCancelButton(CommandButton& button) { native->setCancelButton(button); }
+
+// IsDialogMessage tabs through the controls in their stacking order, top first.
+void Dialog::setTabOrder(const std::vector<DialogControl*>& order)
+{
+    HWND previous = HWND_TOP;
+    for (const DialogControl* control : order) {
+        const HWND next = control->window()->hwnd();
+        if (!(GetWindowLongW(next, GWL_STYLE) & WS_TABSTOP))
+            continue;
+        ::SetWindowPos(next, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = next;
+    }
+}
+
+void Dialog::setFocus(DialogControl& control)
+{
+    native->focusControl = control.window()->hwnd();
+    if (GetActiveWindow() == native->hwnd())
+        SetFocus(native->focusControl);
+}
+
+void Dialog::centreOnScreen()
+{
+    RECT outer;
+    GetWindowRect(native->hwnd(), &outer);
+    const float left = (ScreenWidth() - pixelsToTwips(outer.right - outer.left)) / 2;
+    const float top = (ScreenHeight() - pixelsToTwips(outer.bottom - outer.top)) / 2;
+    ::SetWindowPos(native->hwnd(), nullptr, ScreenOrigin().x + twipsToPixels(left),
+                   ScreenOrigin().y + twipsToPixels(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Dialog::show()
+{
+    const HWND window = native->hwnd();
+    ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    BringWindowToTop(window);
+    SetForegroundWindow(window);
+    if (native->focusControl)
+        SetFocus(native->focusControl);
+}
+
+void Dialog::close() { SendMessageW(native->hwnd(), WM_CLOSE, 0, 0); }
+
+namespace win32 {
+
+bool HandleDialogMessage(MSG& message)
+{
+    if (dialogWindows().empty() || !message.hwnd)
+        return false;
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    return dialogWindows().count(root) && IsDialogMessageW(root, &message);
+}
+
+} // namespace win32
+
+} // namespace platform

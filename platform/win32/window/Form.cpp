@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Form.h"
+
+#include "platform/App.h"
+#include "platform/Fatal.h"
+#include "platform/Journal.h"
+#include "platform/Twips.h"
+#include "platform/win32/Colors.h"
+#include "platform/win32/Wide.h"
+#include "platform/win32/picture/CursorData.h"
+#include "platform/win32/picture/PictureData.h"
+#include "platform/win32/window/FormWindow.h"
+#include "platform/win32/window/InputCodes.h"
+
+#include <windowsx.h>
+
+#include <map>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+std::map<Handle, Form*>& forms()
+{
+    static std::map<Handle, Form*> table;
+    return table;
+}
+
+// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
+std::string twips(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+constexpr wchar_t formClassName[] = L"Zorplet2Form";
+
+// Double-clicks are told apart by the window class.
+void registerFormClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = formClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+struct Pointer {
+    float x;
+    float y;
+};
+
+Pointer relativeTo(const PictureControl& control, POINT position)
+{
+    const Rect rect = control.pixelRect();
+    return {pixelsToTwips(position.x - rect.left), pixelsToTwips(position.y - rect.top)};
+}
+
+// The region's rows as GDI rectangles, one for each run, in a region of Windows' own.
+::HRGN windowsRegion(const PixelRegion& region)
+{
+    std::vector<RECT> rects;
+    region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
+        for (const PixelRegion::Span* span = first; span != last; ++span)
+            rects.push_back({span->first, y, span->last, y + 1});
+    });
+    std::vector<unsigned char> bytes(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(bytes.data());
+    const Rect bounds = region.boundingRect();
+    data->rdh = {sizeof(RGNDATAHEADER),
+                 RDH_RECTANGLES,
+                 static_cast<DWORD>(rects.size()),
+                 static_cast<DWORD>(rects.size() * sizeof(RECT)),
+                 {bounds.left, bounds.top, bounds.right(), bounds.bottom()}};
+    std::copy(rects.begin(), rects.end(), reinterpret_cast<RECT*>(data->Buffer));
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(bytes.size()), data);
+}
+
+} // namespace
+
+Form::Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor)
+    : title(caption)
+    , handle(newHandle())
+    , widthTwips(widthTwips)
+    , heightTwips(heightTwips)
+    , back(backColor)
+    , native(std::make_unique<FormWindow>(*this))
+{
+    forms()[handle] = this;
+}
+
+Form::~Form() { forms().erase(handle); }
+
+Form* Form::fromHandle(Handle handle)
+{
+    const auto found = forms().find(handle);
+    return found == forms().end() ? nullptr : found->second;
+}
+
+PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width, float height)
+{
+    stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
+    return *stack.back();
+}
+
+PictureControl* Form::controlAt(Point pixel) const
+{
+    for (const auto& control : stack)
+        if (control->visible() && control->pixelRect().contains(pixel))
+            return control.get();
+    return nullptr;
+}
+
+// The window icon is also the taskbar button's.
+void Form::setIcon(const Picture& picture)
+{
+    Journal::write([&] { return "Icon " + picture.path(); });
+    windowIcon = picture;
+    const HWND window = native->hwnd();
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXSMICON))));
+    SendMessageW(window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXICON))));
+}
+
+bool Form::visible() const { return IsWindowVisible(native->hwnd()) != FALSE; }
+
+void Form::setVisible(bool visible)
+{
+    Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
+    const HWND window = native->hwnd();
+    ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+    if (visible) {
+        BringWindowToTop(window);
+        SetForegroundWindow(window);
+    }
+}
+
+void Form::close() { SendMessageW(native->hwnd(), WM_CLOSE, 0, 0); }
+
+namespace {
+RECT windowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+} // namespace
+
+float Form::left() const { return pixelsToTwips(windowRect(native->hwnd()).left - ScreenOrigin().x); }
+float Form::top() const { return pixelsToTwips(windowRect(native->hwnd()).top - ScreenOrigin().y); }
+
+namespace {
+void place(HWND window, int x, int y)
+{
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+} // namespace
+
+void Form::setLeft(float twips)
+{
+    Journal::write([&] { return "Left " + platform::twips(twips); });
+    place(native->hwnd(), ScreenOrigin().x + twipsToPixels(twips), windowRect(native->hwnd()).top);
+}
+
+void Form::setTop(float twips)
+{
+    Journal::write([&] { return "Top " + platform::twips(twips); });
+    place(native->hwnd(), windowRect(native->hwnd()).left, ScreenOrigin().y + twipsToPixels(twips));
+}
+
+void Form::move(float left, float top)
+{
+    Journal::write([&] { return "Move " + twips(left) + ' ' + twips(top); });
+    place(native->hwnd(), ScreenOrigin().x + twipsToPixels(left), ScreenOrigin().y + twipsToPixels(top));
+}
+
+// Windows carries out every move the program makes itself: a drag needs no window manager's help here.
+void Form::beginMove() { }
+
+// Windows' own elliptic regions have other rows than ours: the window takes our rows as they are.
+void Form::setMask(const PixelRegion& region, bool redraw)
+{
+    if (const ::HRGN outline = windowsRegion(region); outline && !::SetWindowRgn(native->hwnd(), outline, redraw))
+        DeleteObject(outline);
+}
+
+void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
+
+FormWindow::FormWindow(Form& form)
+    : form(form)
+{
+    registerFormClass(procedure);
+    window = CreateWindowExW(WS_EX_APPWINDOW, formClassName, win32::widen(form.caption()).c_str(),
+                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, twipsToPixels(form.width()),
+                             twipsToPixels(form.height()), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window)
+        Fatal("Cannot make the window: " + win32::errorText(GetLastError()) + ".");
+}
+
+FormWindow::~FormWindow()
+{
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
+}
+
+LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        pressed(LeftButton, wParam, false);
+        return 0;
+    case WM_RBUTTONDOWN:
+        pressed(RightButton, wParam, false);
+        return 0;
+    case WM_MBUTTONDOWN:
+        pressed(MiddleButton, wParam, false);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        pressed(LeftButton, wParam, true);
+        return 0;
+    case WM_RBUTTONDBLCLK:
+        pressed(RightButton, wParam, true);
+        return 0;
+    case WM_MBUTTONDBLCLK:
+        pressed(MiddleButton, wParam, true);
+        return 0;
+    case WM_MOUSEMOVE:
+        moved(wParam);
+        return 0;
+    case WM_LBUTTONUP:
+        released(LeftButton, wParam);
+        return 0;
+    case WM_RBUTTONUP:
+        released(RightButton, wParam);
+        return 0;
+    case WM_MBUTTONUP:
+        released(MiddleButton, wParam);
+        return 0;
+    // A popup menu or a dialog that opens during a press takes the mouse and with it the release: that press is
+    // over.
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window)
+            captured = nullptr;
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT)
+            break;
+        setControlCursor();
+        return TRUE;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        key(true, wParam);
+        if (message == WM_KEYDOWN)
+            return 0;
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        key(false, wParam);
+        if (message == WM_KEYUP)
+            return 0;
+        break;
+    // Once its window is unloaded the program has nothing left to show: it ends.
+    case WM_CLOSE:
+        if (ending())
+            return 0;
+        if (form.Unload)
+            form.Unload();
+        End();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void FormWindow::controlsChanged(const Rect& area)
+{
+    if (!area.isEmpty()) {
+        const RECT rect{area.left, area.top, area.right(), area.bottom()};
+        InvalidateRect(window, &rect, FALSE);
+    }
+    POINT at;
+    if (!captured && GetCursorPos(&at) && WindowFromPoint(at) == window)
+        setControlCursor();
+}
+
+// The back colour, then the controls from the bottom of the stack up, into a bitmap first so nothing flickers;
+// only the controls that meet the area to repaint are drawn.
+void FormWindow::paint()
+{
+    PAINTSTRUCT paintInfo;
+    const HDC screen = BeginPaint(window, &paintInfo);
+    const RECT area = paintInfo.rcPaint;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width > 0 && height > 0) {
+        const HDC canvas = CreateCompatibleDC(screen);
+        const HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
+        const HGDIOBJ keptBuffer = SelectObject(canvas, buffer);
+        SetViewportOrgEx(canvas, -area.left, -area.top, nullptr);
+        const HBRUSH back = CreateSolidBrush(win32::toColorRef(form.backColor()));
+        FillRect(canvas, &area, back);
+        DeleteObject(back);
+        const HDC source = CreateCompatibleDC(screen);
+        const Rect repaint{area.left, area.top, width, height};
+        const auto& stack = form.controls();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            const PictureControl& control = **it;
+            if (!control.visible() || control.picture().isNull())
+                continue;
+            const Rect place = control.pixelRect();
+            if (!place.intersects(repaint))
+                continue;
+            const Picture::Data& picture = *control.picture().native();
+            const HGDIOBJ kept = SelectObject(source, picture.bitmap);
+            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            GdiAlphaBlend(canvas, place.left, place.top, picture.width, picture.height, source, 0, 0, picture.width,
+                          picture.height, blend);
+            SelectObject(source, kept);
+        }
+        DeleteDC(source);
+        SetViewportOrgEx(canvas, 0, 0, nullptr);
+        BitBlt(screen, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
+        SelectObject(canvas, keptBuffer);
+        DeleteObject(buffer);
+        DeleteDC(canvas);
+    }
+    EndPaint(window, &paintInfo);
+}
+
+POINT FormWindow::pointer() const
+{
+    const DWORD at = GetMessagePos();
+    const RECT rect = windowRect(window);
+    return {GET_X_LPARAM(at) - rect.left, GET_Y_LPARAM(at) - rect.top};
+}
+
+namespace {
+constexpr WPARAM buttonFlag(int button)
+{
+    return button == LeftButton ? MK_LBUTTON : button == RightButton ? MK_RBUTTON : MK_MBUTTON;
+}
+constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+} // namespace
+
+// The first button down picks the control that keeps the mouse until every button is up. On a control with a
+// DblClick route a double-click's second press is that alone; elsewhere it is an ordinary press.
+void FormWindow::pressed(int button, WPARAM held, bool doubleClick)
+{
+    if (ending())
+        return;
+    POINT at = pointer();
+    if (doubleClick && button == LeftButton) {
+        PictureControl* target = form.controlAt({at.x, at.y});
+        if (target && target->DblClick) {
+            captured = target;
+            SetCapture(window);
+            target->DblClick();
+            return;
+        }
+    }
+    if ((held & anyButton) == buttonFlag(button)) {
+        captured = form.controlAt({at.x, at.y});
+        SetCapture(window);
+    }
+    if (captured && captured->MouseDown) {
+        const Pointer place = relativeTo(*captured, at);
+        captured->MouseDown(button, win32::shiftState(), place.x, place.y);
+    }
+}
+
+void FormWindow::moved(WPARAM held)
+{
+    if (ending())
+        return;
+    const POINT at = pointer();
+    const int shift = win32::shiftState();
+    const int buttons = win32::buttonCode(held);
+    if (captured && buttons != 0) {
+        if (captured->MouseMove) {
+            const Pointer place = relativeTo(*captured, at);
+            captured->MouseMove(buttons, shift, place.x, place.y);
+        }
+        return;
+    }
+    const Rect whole{0, 0, twipsToPixels(form.width()), twipsToPixels(form.height())};
+    if (!whole.contains({at.x, at.y}))
+        return;
+    if (PictureControl* over = form.controlAt({at.x, at.y})) {
+        if (over->MouseMove) {
+            const Pointer place = relativeTo(*over, at);
+            over->MouseMove(buttons, shift, place.x, place.y);
+        }
+    } else if (form.MouseMove) {
+        form.MouseMove(buttons, shift, pixelsToTwips(at.x), pixelsToTwips(at.y));
+    }
+}
+
+void FormWindow::released(int button, WPARAM held)
+{
+    if (ending())
+        return;
+    PictureControl* target = captured;
+    if ((held & anyButton) == 0) {
+        captured = nullptr;
+        if (GetCapture() == window)
+            ReleaseCapture();
+    }
+    if (target && target->MouseUp) {
+        const Pointer place = relativeTo(*target, pointer());
+        target->MouseUp(button, win32::shiftState(), place.x, place.y);
+    }
+}
+
+// A held key repeats its WM_KEYDOWN (bit 30 of lParam set) with no release between: the repeats pass as presses,
+// as on the other backend, and the device's held flags make them harmless.
+void FormWindow::key(bool down, WPARAM virtualKey)
+{
+    const int code = win32::virtualKeyCode(virtualKey);
+    const Form::KeyHandler& handler = down ? form.KeyDown : form.KeyUp;
+    if (!ending() && code != 0 && handler)
+        handler(code, win32::shiftState());
+}
+
+// The cursor of the control under the pointer, or the arrow; a held press keeps the cursor it began with.
+void FormWindow::setControlCursor()
+{
+    if (captured)
+        return;
+    POINT at;
+    GetCursorPos(&at);
+    ScreenToClient(window, &at);
+    const PictureControl* over = form.controlAt({at.x, at.y});
+    SetCursor(over && over->cursor() ? over->cursor()->native().cursor : LoadCursorW(nullptr, IDC_ARROW));
+}
+
+} // namespace platform
