@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/KeyRepeatFilter.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -27,7 +28,9 @@ private:
     void pressed(int button, WPARAM held, bool doubleClick);
     void moved(WPARAM held);
     void released(int button, WPARAM held);
-    void key(bool down, WPARAM virtualKey);
+    void key(bool down, WPARAM virtualKey, LPARAM flags);
+    // Hands a key that passed the repeat filter to the form's handler.
+    void deliverKey(bool down, int virtualKey, int shift);
     // The pointer in pixels of the window, from its place on the screen when the message arose and the window's
     // place now: a drag moves the window between the two.
     POINT pointer() const;
@@ -36,6 +39,7 @@ private:
     Form& form;
     HWND window = nullptr;
     PictureControl* captured = nullptr;
+    KeyRepeatFilter keys;
 };
 
 } // namespace platform
