@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/FormMouse.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -35,7 +36,7 @@ private:
 
     Form& form;
     HWND window = nullptr;
-    PictureControl* captured = nullptr;
+    FormMouse mouse;
 };
 
 } // namespace platform
