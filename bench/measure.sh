@@ -16,6 +16,7 @@ build=$(cd "$1" && pwd)
 program=$build/zorplet2
 minimal=$build/bench/minimal_tray/minimal_tray
 minimal_sound=$build/bench/minimal_tray/minimal_tray_sound
+windows_program=$(cd "$2" && pwd)/zorplet2.exe
 minimal_win32=$(cd "$2" && pwd)/bench/minimal_win32_tray/minimal_win32_tray.exe
 results=$ZS_DIR/results
 : > "$results"
@@ -222,11 +223,14 @@ zw_start_desktop
 zw_start_wine
 zw_start_program "$minimal_win32"
 zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "minimal_win32_tray put no icon in the tray under Wine"
-zs_log "exec to tray icon embedded under Wine: 10 runs"
+zs_log "exec to tray icon embedded under Wine: 10 runs of each program, in turn"
+"$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$windows_program" > /dev/null
 "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$minimal_win32" > /dev/null
 for ((run = 0; run < 10; run++)); do
+    "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$windows_program" >> "$ZS_DIR/wine_exec.ours"
     "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$minimal_win32" >> "$ZS_DIR/wine_exec.minimal"
 done
+record "wine_exec_to_tray $(median < "$ZS_DIR/wine_exec.ours") $(median < "$ZS_DIR/wine_exec.minimal") ms 1.2"
 zw_close minimal_win32_tray.exe
 zs_wait_program_exit 5 || zs_fail "minimal_win32_tray did not end on WM_CLOSE"
 zw_end_wine
@@ -243,7 +247,8 @@ echo "limits: press_release, scheme_change: bare reads and giflib decodes of the
 echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: a bare repaint of the"
 echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_tray; cpu_60s_shown_idle (quiet"
 echo "  desktop), cpu_60s_shown_oneko (oneko's cat running across the windows): bench/minimal_idle; cue_latency"
-echo "  (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand."
+echo "  (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
+echo "  wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
 echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray_sound (the minimal program that has played a tone through libpulse) ${rss[minimal_sound]}:" \
     "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
@@ -252,8 +257,6 @@ each_press() {
     sort -g "$1" | awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $1 }'
 }
 echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
-echo "reference, exec to tray icon embedded under Wine (ms, median of 10, the prefix's tray kept up):" \
-    "minimal_win32_tray $(median < "$ZS_DIR/wine_exec.minimal")"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"

@@ -5,10 +5,21 @@
 # show_device                      Starts a copy of the program (zs_copy_program), double-clicks its tray icon
 #                                  and waits until the device shows and has the keyboard focus; sets DEVICE (its
 #                                  window) and DEVICE_X, DEVICE_Y.
+# show_device_from_tray ICON       The same for the started program whose tray icon is ICON.
+# DEVICE_ASSETS                    The folder of the asset folders that device_shows reads: the program's own.
 # device_shows PICTURE DX DY [X Y W H]
 #                                  Succeeds if the last screenshot ($ZS_DIR/screen.png) shows, at the device's
 #                                  pixel DX,DY and onwards, every opaque pixel of PICTURE (an asset file), or of
 #                                  its part W x H from X,Y.
+# held_key_is_one_press            Holds the Left key for 1.3 s on the shown device of a copy (show_device), with
+#                                  the copy's button pictures watched and the sink recorded; fails unless the first
+#                                  menu icon is lit at the release, the pressed and the released picture of button
+#                                  A were read once each and one beep sounded. HELD_KEY_RELEASED_MS is the release.
+# double_click_device DX DY        Double-clicks the device's pixel DX,DY and takes a screenshot.
+# face_menu_choose KEY...          Opens the face's menu by a right press at 20,100 and presses the access keys
+#                                  KEY..., 0.3 s apart; returns with a screenshot taken 0.5 s after the last.
+
+DEVICE_ASSETS=$(dirname "$ZORPLET_BIN")
 
 show_device() {
     zs_copy_program
@@ -16,7 +27,11 @@ show_device() {
     zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "no icon of the program was embedded in the tray"
     local icon
     read -r icon _ <<< "$(zs_program_tray_icon)"
-    tray_double_click "$icon"
+    show_device_from_tray "$icon"
+}
+
+show_device_from_tray() {
+    tray_double_click "$1"
     zs_wait_for 5 device_shown || zs_fail "a double-click on the tray icon did not show the device"
     DEVICE=$(device_window)
     read -r DEVICE_X DEVICE_Y _ <<< "$(zs_window_geometry "$DEVICE")"
@@ -29,7 +44,7 @@ device__focused() {
 
 device_shows() {
     local picture part=() dx=$2 dy=$3 expected points=() x y colour seen
-    picture=$(dirname "$ZORPLET_BIN")/$1
+    picture=$DEVICE_ASSETS/$1
     if (($# == 7)); then
         part=(-crop "${6}x${7}+$4+$5" +repage)
         dx=$((dx + $4))
@@ -44,4 +59,47 @@ device_shows() {
     done <<< "$expected"
     seen=$(zs_pixel "$ZS_DIR/screen.png" "${points[@]}")
     [[ $seen == "$(cut -d ' ' -f 3 <<< "$expected")" ]]
+}
+
+double_click_device() {
+    xdotool mousemove --sync $((DEVICE_X + $1)) $((DEVICE_Y + $2)) click --repeat 2 --delay 80 1
+    sleep 0.4
+    zs_screenshot "$ZS_DIR/screen.png"
+}
+
+face_menu_choose() {
+    zs_pointer_to $((DEVICE_X + 20)) $((DEVICE_Y + 100))
+    xdotool click 3
+    sleep 0.5
+    xdotool key "$1"
+    shift
+    local key
+    for key in "$@"; do
+        sleep 0.3
+        xdotool key "$key"
+    done
+    sleep 0.5
+    zs_screenshot "$ZS_DIR/screen.png"
+}
+
+held_key_is_one_press() {
+    zs_watch_opens "$ZS_DIR/program/buttons"
+    zs_record_start "$ZS_DIR/sound.raw"
+    xdotool keydown Left
+    sleep 1.3
+    xdotool keyup Left
+    HELD_KEY_RELEASED_MS=$(zs_now_ms)
+    sleep 0.4
+    zs_screenshot "$ZS_DIR/screen.png"
+    device_shows images/icon0.gif 40 53 || zs_fail "the first menu icon is not lit after the key's release"
+    device_shows buttons/yellow0.gif 40 137 || zs_fail "button A does not show its released picture"
+    local pressed released bursts
+    pressed=$(zs_opens | grep -c '/buttons/yellow1.gif$' || true)
+    released=$(zs_opens | grep -c '/buttons/yellow0.gif$' || true)
+    ((pressed == 1 && released == 1)) ||
+        zs_fail "the held key read the pressed picture $pressed times and the released one $released times"
+    zs_stop opens
+    zs_record_stop
+    mapfile -t bursts < <(zs_sound_events "$ZS_DIR/sound.raw")
+    ((${#bursts[@]} == 1)) || zs_fail "the held key sounded ${#bursts[@]} times: ${bursts[*]}"
 }

@@ -62,6 +62,7 @@
 # zs_program_windows [NAME]        Prints the program's windows (by _NET_WM_PID), only those called NAME if given.
 # zs_window_geometry WINDOW        Prints "X Y WIDTH HEIGHT" of WINDOW in root coordinates.
 # zs_is_viewable WINDOW            Succeeds if WINDOW is mapped and all its ancestors are.
+# zs_pointer_to X Y                Moves the pointer to X,Y on the screen and waits until it is there.
 # zs_click WINDOW BUTTON [COUNT]   Moves the pointer to the centre of WINDOW and clicks BUTTON COUNT times, 100 ms apart.
 # zs_screenshot FILE [WINDOW]      Saves the screen as it shows (or WINDOW's own picture) as a PNG picture.
 # zs_pixel FILE X Y                Prints the colour at X,Y of a picture file as "#rrggbb".
@@ -552,13 +553,15 @@ zs_program_windows() {
     done
 }
 
+# "mousemove --sync" waits for the pointer to move, which it never does when it is already there.
+zs_pointer_to() {
+    [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
+}
+
 zs_click() {
     local x y w h
     read -r x y w h <<< "$(zs_window_geometry "$1")"
-    # "mousemove --sync" waits for the pointer to move, which it never does when it is already there.
-    if [[ $(xdotool getmouselocation) != "x:$((x + w / 2)) y:$((y + h / 2)) "* ]]; then
-        xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
-    fi
+    zs_pointer_to $((x + w / 2)) $((y + h / 2))
     xdotool click --repeat "${3:-1}" --delay 100 "$2"
 }
 

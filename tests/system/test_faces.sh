@@ -6,12 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/device_helpers.sh"
 
-double_click_device() {
-    xdotool mousemove --sync $((DEVICE_X + $1)) $((DEVICE_Y + $2)) click --repeat 2 --delay 80 1
-    sleep 0.4
-    zs_screenshot "$ZS_DIR/screen.png"
-}
-
 zs_start_desktop
 show_device
 
@@ -25,13 +19,7 @@ device_shows chars/char0000.gif 58 71 || device_shows chars/char0001.gif 58 71 |
     zs_fail "the character is not on the screen after turning back"
 
 zs_watch_opens "$ZS_DIR/program"
-xdotool mousemove --sync $((DEVICE_X + 20)) $((DEVICE_Y + 100)) click 3
-sleep 0.5
-xdotool key o
-sleep 0.3
-xdotool key k
-sleep 0.5
-zs_screenshot "$ZS_DIR/screen.png"
+face_menu_choose o k
 device_shows front/blackred.gif 0 1 40 60 60 70 || zs_fail "\"Blac&k and Red\" did not change the shell"
 device_shows buttons/white0.gif 62 142 || zs_fail "\"Blac&k and Red\" did not give white buttons"
 reads=$(zs_opens | sed "s|^$ZS_DIR/program/||" | tr '\n' ' ')

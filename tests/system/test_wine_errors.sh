@@ -7,12 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 
 [[ -f $ZORPLET_WINDOWS_BUILD/zorplet2.exe ]] || zs_fail "the Windows build has no zorplet2.exe"
+zw_copy_program
 copy=$ZS_DIR/program
-mkdir -p "$copy"
-cp "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$copy/"
-for folder in front back buttons images chars icons sounds; do
-    cp -r "$ZORPLET_WINDOWS_BUILD/$folder" "$copy/"
-done
 
 zw_start_desktop
 zw_start_wine

@@ -7,12 +7,13 @@
 # tray_icon_alternates ICON        Succeeds if ICON shows two pictures by turns within two seconds.
 # tray_double_click ICON           Double-clicks ICON; TRAY_EVENT_MS is the clock just before the second click.
 # ABOUT_CAPTION                    The About window's caption.
-# tray_menu_shown ICON             Succeeds while the program's popup menu shows: a viewable window of the program
+# tray_menu_window ICON            Prints the program's popup menu while it shows: a viewable window of the program
 #                                  that is neither ICON (its tray icon), the device nor the About window.
+# tray_menu_shown ICON             Succeeds while it shows.
 # tray_menu_gone ICON              Succeeds while it does not.
-# tray_menu_choose ICON KEY        Opens ICON's menu with a right click, presses KEY (an item's access key, or
+# tray_menu_choose ICON KEY...     Opens ICON's menu with a right click, presses the KEYs (an item's access key, or
 #                                  Escape) and waits for the menu to close; TRAY_EVENT_MS is the clock just before
-#                                  the key.
+#                                  the keys.
 # cue_duration_ms FILE             Prints how long the sound of a mono 16-bit 44100 Hz WAV file lasts.
 # burst_matches BURST CUE EVENT    Succeeds if the "start duration peak" BURST of the recording lasts as long as
 #                                  the CUE file and starts after EVENT (wall clock), within the 20 ms that the
@@ -59,15 +60,17 @@ tray_double_click() {
 
 ABOUT_CAPTION="About Zorplet 2 Simulator"
 
-tray_menu_shown() {
+tray_menu_window() {
     local window
     for window in $(zs_program_windows); do
         ((window != $1)) || continue
         [[ $(xdotool getwindowname "$window") != @("Zorplet 2"|"$ABOUT_CAPTION") ]] || continue
-        zs_is_viewable "$window" && return 0
+        zs_is_viewable "$window" && echo "$window" && return 0
     done
     return 1
 }
+
+tray_menu_shown() { tray_menu_window "$1" > /dev/null; }
 
 tray_menu_gone() { ! tray_menu_shown "$1"; }
 
@@ -75,8 +78,8 @@ tray_menu_choose() {
     zs_click "$1" 3
     zs_wait_for 5 tray_menu_shown "$1" || zs_fail "a right click on the icon opened no menu"
     TRAY_EVENT_MS=$(zs_now_ms)
-    xdotool key "$2"
-    zs_wait_for 2 tray_menu_gone "$1" || zs_fail "the menu stayed open after the key $2"
+    xdotool key "${@:2}"
+    zs_wait_for 2 tray_menu_gone "$1" || zs_fail "the menu stayed open after the keys ${*:2}"
 }
 
 cue_duration_ms() {

@@ -11,8 +11,7 @@
 # face_menu_open                   Succeeds while there is one.
 # above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
 # choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
-#                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
-#                                  place needs it to have moved since ("mousemove --sync" waits for a move).
+#                                  &Top"'s access key; returns once the menu closed.
 # drag_device GX GY DX DY STEPS    Presses on $DEVICE GX,GY pixels into it, moves the pointer by DX,DY in STEPS steps
 #                                  and releases, with xdotool; fails unless the device then stands DX,DY from where
 #                                  it stood, moved there by the program itself: the place its size hints ask for.
@@ -53,7 +52,8 @@ not_above() { ! above; }
 choose_on_top() {
     local x y
     read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
-    xdotool mousemove --sync $((x + 70)) $((y + $1)) click 3
+    zs_pointer_to $((x + 70)) $((y + $1))
+    xdotool click 3
     zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
     xdotool key t
     zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
@@ -80,7 +80,8 @@ device_outline_holds() {
 program_moved() {
     local x y hinted
     read -r x y _ <<< "$(zs_window_geometry "$DEVICE")"
-    hinted=$(xprop -id "$DEVICE" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*user specified location: //p')
+    # Qt gives the place as the user's (USPosition), Wine as the program's (PPosition).
+    hinted=$(xprop -id "$DEVICE" WM_NORMAL_HINTS | sed -n 's/^[[:space:]]*\(user\|program\) specified location: //p')
     [[ $hinted == "$x, $y" ]]
 }
 

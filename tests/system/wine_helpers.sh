@@ -16,6 +16,11 @@
 # zw_start_docked EXE WHAT         Fails unless the Windows build has EXE; then zw_start_desktop, zw_start_wine and
 #                                  zw_start_program EXE, and waits until one icon of the prefix docks into trayer,
 #                                  failing with "no icon of WHAT docked" otherwise.
+# zw_copy_program                  Copies the Windows build's zorplet2.exe and its seven asset folders into
+#                                  $ZS_DIR/program, so a test can change the assets; sets ZS_COPY to the copy's
+#                                  program file.
+# zw_show_device                   show_device (device_helpers.sh) for the Windows build: starts a copy of it and
+#                                  shows the device from its tray icon; DEVICE_ASSETS is the Windows build's folder.
 # zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
 #                                  tray icon is a window of the prefix's explorer.exe, not of the program.
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
@@ -97,6 +102,26 @@ zw_start_docked() {
     zw_start_program "$1"
     zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "no icon of $2 docked into trayer: $(zs_tray_icons)"
     zs_log "icon docked $(($(zs_now_ms) - ZS_PROGRAM_START_MS)) ms after exec"
+}
+
+zw_copy_program() {
+    local folder
+    mkdir -p "$ZS_DIR/program"
+    cp "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$ZS_DIR/program/"
+    for folder in front back buttons images chars icons sounds; do
+        cp -r "$ZORPLET_WINDOWS_BUILD/$folder" "$ZS_DIR/program/"
+    done
+    ZS_COPY=$ZS_DIR/program/zorplet2.exe
+}
+
+zw_show_device() {
+    zw_copy_program
+    DEVICE_ASSETS=$ZORPLET_WINDOWS_BUILD
+    zw_start_program "$ZS_COPY"
+    zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "no icon of the device docked into trayer: $(zs_tray_icons)"
+    local icon
+    read -r icon _ <<< "$(zw_tray_icon)"
+    show_device_from_tray "$icon"
 }
 
 zw__of_prefix() {

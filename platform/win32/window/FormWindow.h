@@ -3,6 +3,7 @@
 
 #include "platform/Form.h"
 #include "platform/FormMouse.h"
+#include "platform/KeyRepeatFilter.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -28,7 +29,9 @@ private:
     void pressed(int button, WPARAM held, bool doubleClick);
     void moved(WPARAM held);
     void released(int button, WPARAM held);
-    void key(bool down, WPARAM virtualKey);
+    void key(bool down, WPARAM virtualKey, LPARAM flags);
+    // Hands a key that passed the repeat filter to the form's handler.
+    void deliverKey(bool down, int virtualKey, int shift);
     // The pointer in pixels of the window, from its place on the screen when the message arose and the window's
     // place now: a drag moves the window between the two.
     POINT pointer() const;
@@ -37,6 +40,7 @@ private:
     Form& form;
     HWND window = nullptr;
     FormMouse mouse;
+    KeyRepeatFilter keys;
 };
 
 } // namespace platform
