@@ -376,14 +376,20 @@ zs__weston_desktop_drawn() {
     [[ $(zs_pixel "$ZS_DIR/weston-desktop.png" 640 512) == "$ZS_WESTON_DESKTOP" ]]
 }
 
-zs_start_weston() {
+# zs__spawn_weston BACKEND WIDTH HEIGHT: starts weston with XWayland on that backend, its output that large; exports
+# DISPLAY and WAYLAND_DISPLAY once weston names its X display.
+zs__spawn_weston() {
     printf '%s\n' '[shell]' 'startup-animation=none' "background-color=0xff${ZS_WESTON_DESKTOP#\#}" \
         > "$ZS_DIR/weston.ini"
-    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend=headless-backend.so --use-pixman --debug \
-        --xwayland --socket=zs-wayland --width=1280 --height=1024
+    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend="$1" --use-pixman --debug \
+        --xwayland --socket=zs-wayland --width="$2" --height="$3"
     zs_wait_for 10 zs__weston_display > /dev/null || zs_fail "weston named no X display"
     DISPLAY=$(zs__weston_display)
     export DISPLAY WAYLAND_DISPLAY=zs-wayland
+}
+
+zs_start_weston() {
+    zs__spawn_weston headless-backend.so 1280 1024
     zs_wait_for 10 zs__weston_desktop_drawn || zs_fail "weston's desktop did not show its colour"
     zs_weston_still "$ZS_DIR/weston-desktop.png"
     zs_log "weston with XWayland on $DISPLAY"
@@ -418,13 +424,7 @@ zs__weston_x_answers() {
 zs_start_weston_in_x() {
     zs_start_x
     ZS_WESTON_POINTER_DISPLAY=$DISPLAY
-    printf '%s\n' '[shell]' 'startup-animation=none' "background-color=0xff${ZS_WESTON_DESKTOP#\#}" \
-        'panel-position=none' > "$ZS_DIR/weston.ini"
-    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend=x11-backend.so --use-pixman --debug \
-        --xwayland --socket=zs-wayland --width=1000 --height=740
-    zs_wait_for 10 zs__weston_display > /dev/null || zs_fail "weston named no X display"
-    DISPLAY=$(zs__weston_display)
-    export DISPLAY WAYLAND_DISPLAY=zs-wayland
+    zs__spawn_weston x11-backend.so 1000 740
     zs_wait_for 10 zs__weston_x_answers || zs_fail "weston's XWayland did not answer"
     DISPLAY=$ZS_WESTON_POINTER_DISPLAY xdotool mousemove --sync 1010 750 mousemove --sync 500 370
     zs_log "weston with XWayland on $DISPLAY in a window of $ZS_WESTON_POINTER_DISPLAY"
