@@ -81,6 +81,7 @@ void StatusNotifierItem::registerWithWatcher()
 void StatusNotifierItem::setIcon(const QIcon& picture)
 {
     icon = picture;
+    nameInTheme = theme.nameOf(picture);
     emit NewIcon();
 }
 

@@ -48,6 +48,7 @@ void Form::setVisible(bool visible)
         native->applyOutline();
         native->raise();
         native->activateWindow();
+        native->moves().shown();
     }
 }
 
