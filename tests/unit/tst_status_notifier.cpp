@@ -165,7 +165,7 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     watcher.appear();
     platform::MenuItem root("root", "Popup");
     platform::MenuItem show("show", "&Show");
-    root.items = {&show};
+    root.setItems({&show});
     StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; }, {});
     QImage picture(2, 1, QImage::Format_ARGB32);
     picture.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0xff));
@@ -216,7 +216,7 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
         QStringLiteral("ItemsPropertiesUpdated"), &log, SLOT(take(QDBusMessage))));
     show.setChecked(platform::True);
     item.refreshMenu();
-    show.caption = "&Hide";
+    show.setCaption("&Hide");
     show.setChecked(platform::False);
     item.refreshMenu();
     QTRY_COMPARE(log.heard.size(), 2);
