@@ -84,6 +84,12 @@ public:
     void controlsChanged(const Rect& area);
 
 private:
+    // The backend's: makes the native window of a new form, and ends it with the form.
+    struct WindowDeleter {
+        void operator()(FormWindow* window) const;
+    };
+    static std::unique_ptr<FormWindow, WindowDeleter> openWindow(Form& form);
+
     std::string title;
     Handle handle;
     float widthTwips;
@@ -91,7 +97,7 @@ private:
     Color back;
     std::vector<std::unique_ptr<PictureControl>> stack;
     Picture windowIcon;
-    std::unique_ptr<FormWindow> native;
+    std::unique_ptr<FormWindow, WindowDeleter> native;
 };
 
 } // namespace platform

@@ -15,6 +15,10 @@
 #                                      mark, or box, or nothing) in PICTURE, to tell whether two marks look alike.
 # menu_changed_lines BEFORE AFTER      Prints the numbers of the lines in which the pictures BEFORE and AFTER differ
 #                                      within MENU_BOX, and "outside" for a change between lines.
+# menu_sound_line_changes              With the test's own open_menu NAME, changed_lines NAME NAME, click_line N and
+#                                      menu_gone: opens the menu as "shown" and fails unless only its first line
+#                                      changed since "hidden"; chooses Sound (line 3), opens the menu as "quiet" and
+#                                      fails unless only Sound's line changed.
 
 MENU_BOX="0 0 0 0"
 MENU_LINES=
@@ -69,4 +73,15 @@ menu_changed_lines() {
         done <<< "$MENU_LINES"
         echo "outside"
     done < <("$ZORPLET_TOOLS/zs_changed_rows" "$1" "$2" $MENU_BOX) | sort -un | tr '\n' ' '
+}
+
+menu_sound_line_changes() {
+    open_menu shown
+    [[ $(changed_lines hidden shown) == "1 " ]] ||
+        zs_fail "once the device shows, the menu changed in lines $(changed_lines hidden shown)instead of its first"
+    click_line 3
+    zs_wait_for 5 menu_gone || zs_fail "choosing Sound did not close the menu"
+    open_menu quiet
+    [[ $(changed_lines shown quiet) == "3 " ]] ||
+        zs_fail "with sound off, the menu changed in lines $(changed_lines shown quiet)instead of Sound's"
 }

@@ -88,14 +88,7 @@ zs_wait_for 5 menu_gone || zs_fail "a menu stayed open after the double-click"
 shot closed
 DEVICE=$(device_window)
 
-open_menu shown
-[[ $(changed_lines hidden shown) == "1 " ]] ||
-    zs_fail "once the device shows, the menu changed in lines $(changed_lines hidden shown)instead of its first"
-click_line 3
-zs_wait_for 5 menu_gone || zs_fail "choosing Sound did not close the menu"
-open_menu quiet
-[[ $(changed_lines shown quiet) == "3 " ]] ||
-    zs_fail "with sound off, the menu changed in lines $(changed_lines shown quiet)instead of Sound's"
+menu_sound_line_changes
 [[ $(menu_marked_lines) == "2 " ]] || zs_fail "with sound off the menu marks lines $(menu_marked_lines)"
 
 # Color: its submenu opens below it, with six colours, and stays open.

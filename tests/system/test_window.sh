@@ -21,21 +21,7 @@ read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
 
 # The outline as the X server holds it, before the window's edge cuts it.
-xwininfo -shape -id "$DEVICE" | grep -q 'Window shape extents:  137x170+5+24' ||
-    zs_fail "the shape's extents are not 137x170+5+24: $(xwininfo -shape -id "$DEVICE" | grep extents)"
-expected_rows="23
-24 70-76
-29 64-70 77-82
-31 61-68 79-85
-33 55-70 77-91
-34 53-93
-119 5-141
-120 5-141
-172 23-123
-193 65-81
-194"
-rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" 23 24 29 31 33 34 119 120 172 193 194)
-[[ $rows == "$expected_rows" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
+device_outline_holds
 
 # Presses at the window's corner and in the loop's hole reach the window beneath; one on the face does not.
 press_reaches_beneath $((x + 1)) $((y + 1)) 1 || zs_fail "a press at the window's corner did not reach the window beneath"

@@ -6,14 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 
-program=$ZORPLET_WINDOWS_BUILD/bench/minimal_win32_tray/minimal_win32_tray.exe
-[[ -f $program ]] || zs_fail "the Windows build has no $program"
-
-zw_start_desktop
-zw_start_wine
-zw_start_program "$program"
-zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "no icon of the program docked into trayer: $(zs_tray_icons)"
-zs_log "icon docked $(($(zs_now_ms) - ZS_PROGRAM_START_MS)) ms after exec"
+zw_start_docked "$ZORPLET_WINDOWS_BUILD/bench/minimal_win32_tray/minimal_win32_tray.exe" "the program"
 read -r icon x y w h <<< "$(zw_tray_icon)"
 ((w >= 16 && w <= 24 && h >= 16 && h <= 24)) || zs_fail "the icon is ${w}x$h, not a tray icon's size"
 # Wine paints the icon a moment after it docks.

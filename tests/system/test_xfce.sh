@@ -92,14 +92,7 @@ sleep 1
 cues=$(restore_cues)
 ((cues == 1)) || zs_fail "the double-click played the restore cue $cues times"
 
-open_menu shown
-[[ $(changed_lines hidden shown) == "1 " ]] ||
-    zs_fail "once the device shows, the menu changed in lines $(changed_lines hidden shown)instead of its first"
-click_line 3
-zs_wait_for 5 menu_gone || zs_fail "choosing Sound did not close the menu"
-open_menu quiet
-[[ $(changed_lines shown quiet) == "3 " ]] ||
-    zs_fail "with sound off, the menu changed in lines $(changed_lines shown quiet)instead of Sound's"
+menu_sound_line_changes
 [[ $(menu_marked_lines) == "2 3 " ]] || zs_fail "with sound off the menu has boxes in lines $(menu_marked_lines)"
 
 click_line 5

@@ -15,6 +15,8 @@
 # drag_device GX GY DX DY STEPS    Presses on $DEVICE GX,GY pixels into it, moves the pointer by DX,DY in STEPS steps
 #                                  and releases, with xdotool; fails unless the device then stands DX,DY from where
 #                                  it stood, moved there by the program itself: the place its size hints ask for.
+# device_outline_holds             Fails unless the X shape of $DEVICE, before the window's edge cuts it, has the
+#                                  device outline's extents and rows.
 # program_moved                    Succeeds while the place that $DEVICE's size hints ask for is where it stands.
 
 beneath__window() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
@@ -55,6 +57,24 @@ choose_on_top() {
     zs_wait_for 5 face_menu_open || zs_fail "a right press on the face opened no menu"
     xdotool key t
     zs_wait_for 5 eval '! face_menu_open' || zs_fail "the menu stayed open"
+}
+
+device_outline_holds() {
+    local expected_rows="23
+24 70-76
+29 64-70 77-82
+31 61-68 79-85
+33 55-70 77-91
+34 53-93
+119 5-141
+120 5-141
+172 23-123
+193 65-81
+194" rows
+    xwininfo -shape -id "$DEVICE" | grep -q 'Window shape extents:  137x170+5+24' ||
+        zs_fail "the shape's extents are not 137x170+5+24: $(xwininfo -shape -id "$DEVICE" | grep extents)"
+    rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" 23 24 29 31 33 34 119 120 172 193 194)
+    [[ $rows == "$expected_rows" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
 }
 
 program_moved() {

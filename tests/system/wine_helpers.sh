@@ -13,6 +13,9 @@
 #                                  its tray icons.
 # zw_start_program EXE [ARGS...]   Starts the Windows program EXE under Wine as "program"; sets ZS_PROGRAM_PID (the
 #                                  program's own process) and ZS_PROGRAM_START_MS (just before exec).
+# zw_start_docked EXE WHAT         Fails unless the Windows build has EXE; then zw_start_desktop, zw_start_wine and
+#                                  zw_start_program EXE, and waits until one icon of the prefix docks into trayer,
+#                                  failing with "no icon of WHAT docked" otherwise.
 # zw_copy_program                  Copies the Windows build's zorplet2.exe and its seven asset folders into
 #                                  $ZS_DIR/program, so a test can change the assets; sets ZS_COPY to the copy's
 #                                  program file.
@@ -90,6 +93,15 @@ zw_start_program() {
     ZS_PROGRAM_START_MS=$(zs_now_ms)
     zs_spawn program "$ZW_WINE" "$@"
     ZS_PROGRAM_PID=${ZS_PID[program]}
+}
+
+zw_start_docked() {
+    [[ -f $1 ]] || zs_fail "the Windows build has no $1"
+    zw_start_desktop
+    zw_start_wine
+    zw_start_program "$1"
+    zs_wait_for 20 zw_tray_icon > /dev/null || zs_fail "no icon of $2 docked into trayer: $(zs_tray_icons)"
+    zs_log "icon docked $(($(zs_now_ms) - ZS_PROGRAM_START_MS)) ms after exec"
 }
 
 zw_copy_program() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 
 #include "platform/App.h"
 #include "platform/qt/Convert.h"
@@ -7,15 +7,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace platform {
+namespace platform::backend {
 
 namespace {
-
-bool isEnding = false;
-std::function<void(const std::string&)> testHandler;
 
 bool hasDisplay()
 {
@@ -27,22 +21,13 @@ bool hasDisplay()
 
 } // namespace
 
-bool ending() { return isEnding; }
+// Qt's application name: the program file's name unless the program gives itself another.
+std::string programName() { return QCoreApplication::applicationName().toLocal8Bit().toStdString(); }
 
-void setFatalHandlerForTesting(std::function<void(const std::string&)> handler) { testHandler = std::move(handler); }
-
-void Fatal(const std::string& message)
+void showFatalMessage(const std::string& message)
 {
-    if (testHandler)
-        testHandler(message);
-    isEnding = true;
-    // Qt's application name: the program file's name unless the program gives itself another.
-    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(), message.c_str());
-    std::fflush(stderr);
     if (hasDisplay())
         QMessageBox::critical(nullptr, qt::toQString(ProgramTitle()), qt::toQString(message));
-    // Exit without running destructors: the event loop is still on the stack below us.
-    std::_Exit(EXIT_FAILURE);
 }
 
-} // namespace platform
+} // namespace platform::backend

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Picture.h"
 
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 #include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/qt/Convert.h"
@@ -20,18 +20,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 
 namespace platform {
 
 namespace {
-
-// Icon handles stay valid while some control or window still holds the picture.
-std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
-{
-    static std::map<Handle, std::weak_ptr<const Picture::Data>> table;
-    return table;
-}
 
 struct FdCloser {
     int fd;
@@ -46,16 +38,16 @@ QString openRegularFile(const std::string& path, int& fd, struct stat& info)
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return QStringLiteral("File not found");
+            return QString::fromLatin1(backend::FileNotFound);
         return qt_error_string(errno);
     }
     QString problem;
     if (::fstat(fd, &info) != 0)
         problem = qt_error_string(errno);
     else if (S_ISDIR(info.st_mode))
-        problem = QStringLiteral("A folder stands where the file should be");
+        problem = QString::fromLatin1(backend::FolderInPlace);
     else if (!S_ISREG(info.st_mode))
-        problem = QStringLiteral("A FIFO or a device stands where the file should be");
+        problem = QString::fromLatin1(backend::DeviceInPlace);
     if (!problem.isEmpty()) {
         ::close(fd);
         fd = -1;
@@ -73,7 +65,7 @@ std::string unreadableFile(const std::string& path)
     if (!problem.isEmpty())
         return qt::toStd(problem);
     ::close(fd);
-    return info.st_size == 0 ? "The file is empty" : "";
+    return info.st_size == 0 ? backend::FileEmpty : "";
 }
 
 namespace {
@@ -87,7 +79,7 @@ QString readFile(const std::string& path, QByteArray& bytes)
         return problem;
     const FdCloser closer{fd};
     if (info.st_size > maxPictureBytes)
-        return QStringLiteral("The file is far larger than any picture");
+        return QString::fromLatin1(backend::FileTooLarge);
 
     // The file may have grown since, so the bound holds for the reading too.
     bytes.reserve(info.st_size);
@@ -102,10 +94,10 @@ QString readFile(const std::string& path, QByteArray& bytes)
             break;
         bytes.append(chunk, count);
         if (bytes.size() > maxPictureBytes)
-            return QStringLiteral("The file is far larger than any picture");
+            return QString::fromLatin1(backend::FileTooLarge);
     }
     if (bytes.isEmpty())
-        return QStringLiteral("The file is empty");
+        return QString::fromLatin1(backend::FileEmpty);
     return {};
 }
 
@@ -140,14 +132,10 @@ qsizetype largeIconIndex(const QList<QImage>& images)
     return nearest - images.begin();
 }
 
-// Adds a picture to the table of icon handles, dropping the handles of pictures gone since.
+// Adds a picture to the table of icon handles.
 Picture registered(std::shared_ptr<Picture::Data> data)
 {
-    data->handle = newHandle();
-    auto& table = handleTable();
-    for (auto it = table.begin(); it != table.end();)
-        it = it->second.expired() ? table.erase(it) : std::next(it);
-    table[data->handle] = data;
+    data->handle = backend::newPictureHandle(data);
     return Picture(std::move(data));
 }
 
@@ -155,7 +143,7 @@ Picture registered(std::shared_ptr<Picture::Data> data)
 Picture pictureOf(const std::string& path, const qt::DecodedPicture& file)
 {
     if (!file.error.isEmpty())
-        Fatal("Cannot load the picture \"" + path + "\": " + qt::toStd(file.error) + ".");
+        backend::pictureNotLoaded(path, qt::toStd(file.error));
     auto data = std::make_shared<Picture::Data>();
     data->image = file.picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (file.isIcon)
@@ -230,12 +218,6 @@ Size Picture::size() const
 }
 Handle Picture::handle() const { return data ? data->handle : 0; }
 std::string Picture::path() const { return data ? data->path : std::string(); }
-
-Picture Picture::fromHandle(Handle handle)
-{
-    const auto found = handleTable().find(handle);
-    return found == handleTable().end() ? Picture() : Picture(found->second.lock());
-}
 
 PictureFile readPictureFile(const std::string& path)
 {

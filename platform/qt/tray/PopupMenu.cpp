@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "platform/PopupMenu.h"
+#include "platform/Backend.h"
 
-#include "platform/Journal.h"
+#include "platform/MenuItem.h"
 
 #include <QCursor>
 #include <QMenu>
 
-namespace platform {
+namespace platform::backend {
 
 namespace {
-
-std::function<MenuItem*(MenuItem&)> testChooser;
 
 // Only checked items are checkable, so unchecked ones show no empty box.
 void fill(QMenu& menu, const MenuItem& parent)
@@ -33,22 +31,12 @@ void fill(QMenu& menu, const MenuItem& parent)
 
 } // namespace
 
-void PopupMenu(MenuItem& root)
+MenuItem* popUpMenu(MenuItem& root)
 {
-    Journal::write([&] { return "PopupMenu " + root.name; });
-    MenuItem* chosen = nullptr;
-    if (testChooser) {
-        chosen = testChooser(root);
-    } else {
-        QMenu menu;
-        fill(menu, root);
-        if (QAction* action = menu.exec(QCursor::pos()))
-            chosen = static_cast<MenuItem*>(action->data().value<void*>());
-    }
-    if (chosen && chosen->Click)
-        chosen->Click();
+    QMenu menu;
+    fill(menu, root);
+    QAction* action = menu.exec(QCursor::pos());
+    return action ? static_cast<MenuItem*>(action->data().value<void*>()) : nullptr;
 }
 
-void setPopupChooserForTesting(std::function<MenuItem*(MenuItem&)> chooser) { testChooser = std::move(chooser); }
-
-} // namespace platform
+} // namespace platform::backend

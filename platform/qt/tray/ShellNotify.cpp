@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ShellNotify.h"
 
+#include "platform/Backend.h"
 #include "platform/Fatal.h"
 #include "platform/Form.h"
 #include "platform/Journal.h"
@@ -28,8 +29,6 @@
 namespace platform {
 
 namespace {
-
-std::optional<bool> testAvailable;
 
 std::uint32_t otherButtonMessage(QSystemTrayIcon::ActivationReason reason)
 {
@@ -140,7 +139,7 @@ private:
     bool passing = false;
 };
 
-using IconKey = std::pair<Handle, std::uint32_t>;
+using IconKey = backend::TrayIconKey;
 
 // One icon in the tray and what its record said last. It lives on a StatusNotifier tray once a watcher of those is
 // on the session bus, and as Qt's tray icon (an XEmbed one) until then.
@@ -167,24 +166,8 @@ TrayIcon* findIcon(const IconKey& key)
     return found == trayIcons().end() ? nullptr : found->second.get();
 }
 
-std::string recordBytes(const NotifyIconData* data)
-{
-    if (!data)
-        return "null";
-    return QByteArray(reinterpret_cast<const char*>(data), sizeof *data).toHex().toStdString();
-}
-
-// The window takes the callback like a posted message: after the activation's own handling.
-void deliver(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage)
-{
-    if (ending() || callbackMessage != WM_MOUSEMOVE)
-        return;
-    Form* form = Form::fromHandle(window);
-    if (form && form->MouseMove)
-        form->MouseMove(0, 0, pixelsToTwips(mouseMessage), 0);
-}
-
-// The window's handling may change the menu: a StatusNotifier tray is told of that at once.
+// The window takes the callback like a posted message: after the activation's own handling. The window's handling
+// may change the menu: a StatusNotifier tray is told of that at once.
 void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
 {
     TrayIcon* tray = findIcon(key);
@@ -198,7 +181,7 @@ void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
         QCoreApplication::instance(),
         [key, callbackMessage, mouseMessage] {
             if (findIcon(key))
-                deliver(key.first, callbackMessage, mouseMessage);
+                backend::deliverTrayCallback(key.first, callbackMessage, mouseMessage);
             if (const TrayIcon* handled = findIcon(key); handled && handled->item)
                 handled->item->refreshMenu();
         },
@@ -293,7 +276,9 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
         tray.item->refreshMenu();
 }
 
-bool add(const IconKey& key, const NotifyIconData& data)
+} // namespace
+
+bool backend::addTrayIcon(const IconKey& key, const NotifyIconData& data)
 {
     if (findIcon(key) || !Form::fromHandle(key.first))
         return false;
@@ -307,7 +292,7 @@ bool add(const IconKey& key, const NotifyIconData& data)
     return NotificationAreaAvailable();
 }
 
-bool modify(const IconKey& key, const NotifyIconData& data)
+bool backend::modifyTrayIcon(const IconKey& key, const NotifyIconData& data)
 {
     TrayIcon* tray = findIcon(key);
     if (!tray)
@@ -316,7 +301,7 @@ bool modify(const IconKey& key, const NotifyIconData& data)
     return NotificationAreaAvailable();
 }
 
-bool remove(const IconKey& key)
+bool backend::removeTrayIcon(const IconKey& key)
 {
     const auto found = trayIcons().find(key);
     if (found == trayIcons().end())
@@ -327,34 +312,11 @@ bool remove(const IconKey& key)
     return true;
 }
 
-} // namespace
-
-bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
-{
-    Journal::write([&] { return "Shell_NotifyIconA " + std::to_string(message) + ' ' + recordBytes(data); });
-    if (!data || data->cbSize != sizeof *data)
-        return false;
-    const IconKey key{data->hWnd, data->uID};
-    switch (message) {
-    case NIM_ADD:
-        return add(key, *data);
-    case NIM_MODIFY:
-        return modify(key, *data);
-    case NIM_DELETE:
-        return remove(key);
-    }
-    return false;
-}
-
 // Qt settles on its kind of tray icon the first time it looks for a tray: a StatusNotifier watcher is looked for
 // first, so that Qt's look happens only where there is none, and Qt's icons stay XEmbed ones.
-bool NotificationAreaAvailable()
+bool backend::desktopHasNotificationArea()
 {
-    if (testAvailable)
-        return *testAvailable;
     return statusNotifierWatcherPresent() || QSystemTrayIcon::isSystemTrayAvailable();
 }
-
-void setNotificationAreaForTesting(std::optional<bool> available) { testAvailable = available; }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/App.h"
+#include "platform/Backend.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
@@ -21,61 +22,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <map>
-#include <sstream>
-
 namespace platform {
 
-namespace {
-
-std::map<Handle, Form*>& forms()
+std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 {
-    static std::map<Handle, Form*> table;
-    return table;
+    return std::unique_ptr<FormWindow, WindowDeleter>(new FormWindow(form));
 }
 
-// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
-std::string twips(float value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-} // namespace
-
-Form::Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor)
-    : title(caption)
-    , handle(newHandle())
-    , widthTwips(widthTwips)
-    , heightTwips(heightTwips)
-    , back(backColor)
-    , native(std::make_unique<FormWindow>(*this))
-{
-    forms()[handle] = this;
-}
-
-Form::~Form() { forms().erase(handle); }
-
-Form* Form::fromHandle(Handle handle)
-{
-    const auto found = forms().find(handle);
-    return found == forms().end() ? nullptr : found->second;
-}
-
-PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width, float height)
-{
-    stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
-    return *stack.back();
-}
-
-PictureControl* Form::controlAt(Point pixel) const
-{
-    for (const auto& control : stack)
-        if (control->visible() && control->pixelRect().contains(pixel))
-            return control.get();
-    return nullptr;
-}
+void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
 void Form::setIcon(const Picture& picture)
 {
@@ -104,19 +58,19 @@ float Form::top() const { return pixelsToTwips(native->y() - ScreenOrigin().y); 
 
 void Form::setLeft(float twips)
 {
-    Journal::write([&] { return "Left " + platform::twips(twips); });
+    Journal::write([&] { return "Left " + backend::journalTwips(twips); });
     native->move(ScreenOrigin().x + twipsToPixels(twips), native->y());
 }
 
 void Form::setTop(float twips)
 {
-    Journal::write([&] { return "Top " + platform::twips(twips); });
+    Journal::write([&] { return "Top " + backend::journalTwips(twips); });
     native->move(native->x(), ScreenOrigin().y + twipsToPixels(twips));
 }
 
 void Form::move(float left, float top)
 {
-    Journal::write([&] { return "Move " + twips(left) + ' ' + twips(top); });
+    Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
     native->moves().ask(qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
@@ -138,6 +92,7 @@ FormWindow::FormWindow(Form& form)
     , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
            [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
     , windowMoves(*this)
+    , mouse(form, {}, [this] { windowMoves.pressEnded(); })
 {
     // Where a compositor draws the window from its buffer, the pixels outside the outline must be transparent
     // there: the X shape only limits what the server itself draws and where the window takes the mouse.
@@ -205,16 +160,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
 
 namespace {
 
-struct Pointer {
-    float x;
-    float y;
-};
-
-Pointer relativeTo(const PictureControl& control, QPointF position)
-{
-    const Rect rect = control.pixelRect();
-    return {pixelsToTwips(position.x() - rect.left), pixelsToTwips(position.y() - rect.top)};
-}
+PointerPlace placeOf(QPointF position) { return {position.x(), position.y()}; }
 
 } // namespace
 
@@ -228,16 +174,12 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
     keys.flush();
     if (ending())
         return;
-    // The first button down picks the control that keeps the mouse until every button is up; a press whose release
-    // went elsewhere is over by then.
-    if (event->buttons() == event->button()) {
+    // A press whose release went elsewhere is over once a first button goes down.
+    const bool first = event->buttons() == event->button();
+    if (first)
         endLostCapture(Qt::NoButton, event->position());
-        captured = controlAt(event->position());
-    }
-    if (captured && captured->MouseDown) {
-        const Pointer at = relativeTo(*captured, pointer(event));
-        captured->MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
-    }
+    mouse.press(buttonCode(event->button()), first, shiftState(event->modifiers()), placeOf(event->position()),
+                placeOf(pointer(event)));
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -245,13 +187,8 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
     keys.flush();
     if (ending())
         return;
-    PictureControl* target = controlAt(event->position());
-    if (!target || !target->DblClick || event->button() != Qt::LeftButton) {
+    if (!mouse.doubleClick(buttonCode(event->button()), placeOf(event->position())))
         mousePressEvent(event);
-        return;
-    }
-    captured = target;
-    target->DblClick();
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
@@ -259,26 +196,9 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event)
     if (ending())
         return;
     endLostCapture(event->buttons(), event->position());
-    const int shift = shiftState(event->modifiers());
-    if (captured && event->buttons() != Qt::NoButton) {
-        if (captured->MouseMove) {
-            const Pointer at = relativeTo(*captured, pointer(event));
-            captured->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
-        }
-        return;
-    }
     updateCursor(event->position());
-    if (!rect().contains(event->position().toPoint()))
-        return;
-    if (PictureControl* over = controlAt(event->position())) {
-        if (over->MouseMove) {
-            const Pointer at = relativeTo(*over, pointer(event));
-            over->MouseMove(buttonCode(event->buttons()), shift, at.x, at.y);
-        }
-    } else if (form.MouseMove) {
-        form.MouseMove(buttonCode(event->buttons()), shift, pixelsToTwips(event->position().x()),
-                       pixelsToTwips(event->position().y()));
-    }
+    mouse.move(buttonCode(event->buttons()), event->buttons() != Qt::NoButton, shiftState(event->modifiers()),
+               placeOf(event->position()), placeOf(pointer(event)));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -286,15 +206,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     keys.flush();
     if (ending())
         return;
-    PictureControl* target = captured;
-    if (event->buttons() == Qt::NoButton) {
-        captured = nullptr;
-        windowMoves.pressEnded();
-    }
-    if (target && target->MouseUp) {
-        const Pointer at = relativeTo(*target, pointer(event));
-        target->MouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x, at.y);
-    }
+    mouse.release(buttonCode(event->button()), event->buttons() == Qt::NoButton, shiftState(event->modifiers()),
+                  placeOf(pointer(event)));
 }
 
 // The pointer comes back to the window, for example when a popup menu or a dialog that had it closes over it.
@@ -311,14 +224,11 @@ void FormWindow::enterEvent(QEnterEvent* event)
 // release of the left button too, which the control that took the press still gets.
 void FormWindow::endLostCapture(Qt::MouseButtons held, QPointF position)
 {
-    if (held != Qt::NoButton || !captured)
+    if (held != Qt::NoButton)
         return;
-    PictureControl* const target = captured;
-    captured = nullptr;
-    if (windowMoves.pressEnded() && target->MouseUp) {
-        const Pointer at = relativeTo(*target, position);
-        target->MouseUp(LeftButton, 0, at.x, at.y);
-    }
+    PictureControl* const target = mouse.drop();
+    if (target && windowMoves.pressEnded())
+        FormMouse::mouseUp(*target, LeftButton, 0, placeOf(position));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) { keys.pressed(*event); }
@@ -352,7 +262,7 @@ void FormWindow::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
 
 void FormWindow::updateCursor(QPointF position)
 {
-    if (captured)
+    if (mouse.captured())
         return;
     const PictureControl* over = controlAt(position);
     if (over && over->cursor())

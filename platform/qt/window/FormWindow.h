@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/FormMouse.h"
 #include "platform/qt/window/KeyEvents.h"
 #include "platform/qt/window/WindowMoves.h"
 
@@ -47,9 +48,9 @@ private:
     Form& form;
     QColor backColor;
     QRegion outlineRegion;
-    PictureControl* captured = nullptr;
     QtKeyFilter keys;
     WindowMoves windowMoves;
+    FormMouse mouse;
 };
 
 } // namespace platform

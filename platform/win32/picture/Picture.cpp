@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Picture.h"
 
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 #include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/win32/Wide.h"
@@ -14,18 +14,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 
 namespace platform {
 
 namespace {
-
-// Icon handles stay valid while some control or window still holds the picture.
-std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
-{
-    static std::map<Handle, std::weak_ptr<const Picture::Data>> table;
-    return table;
-}
 
 // A COM pointer released at the end of its scope.
 template <typename Interface>
@@ -59,14 +51,14 @@ std::string openRegularFile(const std::string& path, HANDLE& file, LARGE_INTEGER
         const DWORD error = GetLastError();
         const DWORD attributes = GetFileAttributesW(wide.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return "A folder stands where the file should be";
+            return backend::FolderInPlace;
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
-            return "File not found";
+            return backend::FileNotFound;
         return win32::errorText(error);
     }
     std::string problem;
     if (GetFileType(file) != FILE_TYPE_DISK)
-        problem = "A FIFO or a device stands where the file should be";
+        problem = backend::DeviceInPlace;
     else if (!GetFileSizeEx(file, &size))
         problem = win32::errorText(GetLastError());
     if (!problem.empty()) {
@@ -86,7 +78,7 @@ std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
         return problem;
     const HandleCloser closer{file};
     if (size.QuadPart > maxPictureBytes)
-        return "The file is far larger than any picture";
+        return backend::FileTooLarge;
     bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     unsigned char chunk[64 * 1024];
     for (;;) {
@@ -97,10 +89,10 @@ std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
             break;
         bytes.insert(bytes.end(), chunk, chunk + count);
         if (bytes.size() > static_cast<std::size_t>(maxPictureBytes))
-            return "The file is far larger than any picture";
+            return backend::FileTooLarge;
     }
     if (bytes.empty())
-        return "The file is empty";
+        return backend::FileEmpty;
     return {};
 }
 
@@ -272,14 +264,10 @@ HBITMAP premultipliedBitmap(const Image& image)
     return bitmap;
 }
 
-// Adds a picture to the table of icon handles, dropping the handles of pictures gone since.
+// Adds a picture to the table of icon handles.
 Picture registered(std::shared_ptr<Picture::Data> data)
 {
-    data->handle = newHandle();
-    auto& table = handleTable();
-    for (auto it = table.begin(); it != table.end();)
-        it = it->second.expired() ? table.erase(it) : std::next(it);
-    table[data->handle] = data;
+    data->handle = backend::newPictureHandle(data);
     return Picture(std::move(data));
 }
 
@@ -287,13 +275,13 @@ Picture registered(std::shared_ptr<Picture::Data> data)
 Picture pictureOf(const std::string& path, PictureFile file)
 {
     if (!file.error.empty())
-        Fatal("Cannot load the picture \"" + path + "\": " + file.error + ".");
+        backend::pictureNotLoaded(path, file.error);
     auto data = std::make_shared<Picture::Data>();
     data->width = file.picture().width;
     data->height = file.picture().height;
     data->bitmap = premultipliedBitmap(file.picture());
     if (!data->bitmap)
-        Fatal("Cannot load the picture \"" + path + "\": " + win32::errorText(GetLastError()) + ".");
+        backend::pictureNotLoaded(path, win32::errorText(GetLastError()));
     data->images = std::move(file.images);
     data->path = path;
     return registered(std::move(data));
@@ -374,12 +362,6 @@ Size Picture::size() const { return data ? Size{data->width, data->height} : Siz
 Handle Picture::handle() const { return data ? data->handle : 0; }
 std::string Picture::path() const { return data ? data->path : std::string(); }
 
-Picture Picture::fromHandle(Handle handle)
-{
-    const auto found = handleTable().find(handle);
-    return found == handleTable().end() ? Picture() : Picture(found->second.lock());
-}
-
 std::string unreadableFile(const std::string& path)
 {
     HANDLE file = INVALID_HANDLE_VALUE;
@@ -387,7 +369,7 @@ std::string unreadableFile(const std::string& path)
     if (std::string problem = openRegularFile(path, file, size); !problem.empty())
         return problem;
     CloseHandle(file);
-    return size.QuadPart == 0 ? "The file is empty" : "";
+    return size.QuadPart == 0 ? backend::FileEmpty : "";
 }
 
 PictureFile readPictureFile(const std::string& path) { return readPicture(path); }

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "platform/PopupMenu.h"
+#include "platform/Backend.h"
 
-#include "platform/Journal.h"
+#include "platform/MenuItem.h"
+
 #include "platform/win32/Wide.h"
 #include "platform/win32/app/ProgramWindow.h"
 
 #include <vector>
 
-namespace platform {
+namespace platform::backend {
 
 namespace {
-
-std::function<MenuItem*(MenuItem&)> testChooser;
 
 // The menu's items by their command number, which is their place in `commands` plus one. Captions keep their access
 // keys ("&"); a submenu is a popup of its own.
@@ -39,30 +38,19 @@ HMENU makeMenu(const MenuItem& parent, std::vector<MenuItem*>& commands)
 } // namespace
 
 // The menu belongs to the program window, brought to the front first so that a click elsewhere closes the menu.
-void PopupMenu(MenuItem& root)
+MenuItem* popUpMenu(MenuItem& root)
 {
-    Journal::write([&] { return "PopupMenu " + root.name; });
-    MenuItem* chosen = nullptr;
-    if (testChooser) {
-        chosen = testChooser(root);
-    } else {
-        std::vector<MenuItem*> commands;
-        const HMENU menu = makeMenu(root, commands);
-        const HWND owner = win32::ProgramWindow();
-        POINT at;
-        GetCursorPos(&at);
-        SetForegroundWindow(owner);
-        const UINT command = static_cast<UINT>(
-            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
-        PostMessageW(owner, WM_NULL, 0, 0);
-        DestroyMenu(menu);
-        if (command >= 1 && command <= commands.size())
-            chosen = commands[command - 1];
-    }
-    if (chosen && chosen->Click)
-        chosen->Click();
+    std::vector<MenuItem*> commands;
+    const HMENU menu = makeMenu(root, commands);
+    const HWND owner = win32::ProgramWindow();
+    POINT at;
+    GetCursorPos(&at);
+    SetForegroundWindow(owner);
+    const UINT command = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
+    PostMessageW(owner, WM_NULL, 0, 0);
+    DestroyMenu(menu);
+    return command >= 1 && command <= commands.size() ? commands[command - 1] : nullptr;
 }
 
-void setPopupChooserForTesting(std::function<MenuItem*(MenuItem&)> chooser) { testChooser = std::move(chooser); }
-
-} // namespace platform
+} // namespace platform::backend

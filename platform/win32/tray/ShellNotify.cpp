@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ShellNotify.h"
 
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 #include "platform/Form.h"
 #include "platform/Journal.h"
 #include "platform/Picture.h"
-#include "platform/Twips.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/app/ProgramWindow.h"
 #include "platform/win32/picture/PictureData.h"
@@ -14,18 +13,14 @@
 #include <shellapi.h>
 
 #include <cstring>
-#include <iomanip>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace platform {
 
 namespace {
 
-std::optional<bool> testAvailable;
-
-using IconKey = std::pair<Handle, std::uint32_t>;
+using IconKey = backend::TrayIconKey;
 
 // One icon in the tray: the Windows icon is ours under a number of its own, and what the record said last. The
 // picture is held so that its icon lives as long as the tray shows it.
@@ -41,30 +36,14 @@ std::map<IconKey, TrayIcon>& trayIcons()
     return table;
 }
 
-std::string recordBytes(const NotifyIconData* data)
-{
-    if (!data)
-        return "null";
-    std::ostringstream hex;
-    for (std::size_t k = 0; k < sizeof *data; ++k)
-        hex << std::hex << std::setw(2) << std::setfill('0')
-            << static_cast<unsigned>(reinterpret_cast<const unsigned char*>(data)[k]);
-    return hex.str();
-}
-
-// The window takes the callback as its MouseMove, with the mouse message as x in pixels.
+// The mouse message of the icon of this number goes to its window.
 void deliver(WPARAM id, LPARAM mouseMessage)
 {
-    if (ending())
-        return;
     for (const auto& [key, tray] : trayIcons()) {
         if (tray.id != id)
             continue;
-        if (tray.callbackMessage != WM_MOUSEMOVE)
-            return;
-        Form* form = Form::fromHandle(key.first);
-        if (form && form->MouseMove)
-            form->MouseMove(0, 0, pixelsToTwips(LOWORD(mouseMessage)), 0);
+        if (tray.callbackMessage)
+            backend::deliverTrayCallback(key.first, *tray.callbackMessage, LOWORD(mouseMessage));
         return;
     }
 }
@@ -92,7 +71,18 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
         tray.picture = Picture::fromHandle(data.hIcon);
 }
 
-bool add(const IconKey& key, const NotifyIconData& data)
+bool removeIcon(UINT id)
+{
+    NOTIFYICONDATAW record{};
+    record.cbSize = sizeof record;
+    record.hWnd = win32::ProgramWindow();
+    record.uID = id;
+    return Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
+}
+
+} // namespace
+
+bool backend::addTrayIcon(const IconKey& key, const NotifyIconData& data)
 {
     if (trayIcons().count(key) || !Form::fromHandle(key.first))
         return false;
@@ -112,7 +102,7 @@ bool add(const IconKey& key, const NotifyIconData& data)
     return true;
 }
 
-bool modify(const IconKey& key, const NotifyIconData& data)
+bool backend::modifyTrayIcon(const IconKey& key, const NotifyIconData& data)
 {
     const auto found = trayIcons().find(key);
     if (found == trayIcons().end())
@@ -122,16 +112,7 @@ bool modify(const IconKey& key, const NotifyIconData& data)
     return Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
 }
 
-bool removeIcon(UINT id)
-{
-    NOTIFYICONDATAW record{};
-    record.cbSize = sizeof record;
-    record.hWnd = win32::ProgramWindow();
-    record.uID = id;
-    return Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
-}
-
-bool remove(const IconKey& key)
+bool backend::removeTrayIcon(const IconKey& key)
 {
     const auto found = trayIcons().find(key);
     if (found == trayIcons().end())
@@ -141,35 +122,12 @@ bool remove(const IconKey& key)
     return removeIcon(id);
 }
 
-} // namespace
-
-bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
-{
-    Journal::write([&] { return "Shell_NotifyIconA " + std::to_string(message) + ' ' + recordBytes(data); });
-    if (!data || data->cbSize != sizeof *data)
-        return false;
-    const IconKey key{data->hWnd, data->uID};
-    switch (message) {
-    case NIM_ADD:
-        return add(key, *data);
-    case NIM_MODIFY:
-        return modify(key, *data);
-    case NIM_DELETE:
-        return remove(key);
-    }
-    return false;
-}
-
 // The taskbar's notification area is a window of the shell.
-bool NotificationAreaAvailable()
+bool backend::desktopHasNotificationArea()
 {
-    if (testAvailable)
-        return *testAvailable;
     const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     return taskbar && FindWindowExW(taskbar, nullptr, L"TrayNotifyWnd", nullptr);
 }
-
-void setNotificationAreaForTesting(std::optional<bool> available) { testAvailable = available; }
 
 namespace win32 {
 

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/App.h"
+#include "platform/Backend.h"
 #include "platform/Fatal.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
@@ -14,26 +15,12 @@
 
 #include <windowsx.h>
 
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 
 namespace {
-
-std::map<Handle, Form*>& forms()
-{
-    static std::map<Handle, Form*> table;
-    return table;
-}
-
-// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
-std::string twips(float value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 constexpr wchar_t formClassName[] = L"Zorplet2Form";
 
@@ -56,16 +43,7 @@ void registerFormClass(WNDPROC procedure)
     (void)registered;
 }
 
-struct Pointer {
-    float x;
-    float y;
-};
-
-Pointer relativeTo(const PictureControl& control, POINT position)
-{
-    const Rect rect = control.pixelRect();
-    return {pixelsToTwips(position.x - rect.left), pixelsToTwips(position.y - rect.top)};
-}
+PointerPlace placeOf(POINT position) { return {static_cast<double>(position.x), static_cast<double>(position.y)}; }
 
 // The region's rows as GDI rectangles, one for each run, in a region of Windows' own.
 ::HRGN windowsRegion(const PixelRegion& region)
@@ -89,38 +67,12 @@ Pointer relativeTo(const PictureControl& control, POINT position)
 
 } // namespace
 
-Form::Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor)
-    : title(caption)
-    , handle(newHandle())
-    , widthTwips(widthTwips)
-    , heightTwips(heightTwips)
-    , back(backColor)
-    , native(std::make_unique<FormWindow>(*this))
+std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 {
-    forms()[handle] = this;
+    return std::unique_ptr<FormWindow, WindowDeleter>(new FormWindow(form));
 }
 
-Form::~Form() { forms().erase(handle); }
-
-Form* Form::fromHandle(Handle handle)
-{
-    const auto found = forms().find(handle);
-    return found == forms().end() ? nullptr : found->second;
-}
-
-PictureControl& Form::addControl(const std::string& name, int index, float left, float top, float width, float height)
-{
-    stack.push_back(std::make_unique<PictureControl>(*this, name, index, left, top, width, height));
-    return *stack.back();
-}
-
-PictureControl* Form::controlAt(Point pixel) const
-{
-    for (const auto& control : stack)
-        if (control->visible() && control->pixelRect().contains(pixel))
-            return control.get();
-    return nullptr;
-}
+void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
 // The window icon is also the taskbar button's.
 void Form::setIcon(const Picture& picture)
@@ -170,19 +122,19 @@ void place(HWND window, int x, int y)
 
 void Form::setLeft(float twips)
 {
-    Journal::write([&] { return "Left " + platform::twips(twips); });
+    Journal::write([&] { return "Left " + backend::journalTwips(twips); });
     place(native->hwnd(), ScreenOrigin().x + twipsToPixels(twips), windowRect(native->hwnd()).top);
 }
 
 void Form::setTop(float twips)
 {
-    Journal::write([&] { return "Top " + platform::twips(twips); });
+    Journal::write([&] { return "Top " + backend::journalTwips(twips); });
     place(native->hwnd(), windowRect(native->hwnd()).left, ScreenOrigin().y + twipsToPixels(twips));
 }
 
 void Form::move(float left, float top)
 {
-    Journal::write([&] { return "Move " + twips(left) + ' ' + twips(top); });
+    Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
     place(native->hwnd(), ScreenOrigin().x + twipsToPixels(left), ScreenOrigin().y + twipsToPixels(top));
 }
 
@@ -200,6 +152,12 @@ void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
 
 FormWindow::FormWindow(Form& form)
     : form(form)
+    , mouse(
+          form, [this] { SetCapture(window); },
+          [this] {
+              if (GetCapture() == window)
+                  ReleaseCapture();
+          })
     , keys([this](int key, int shift) { deliverKey(true, key, shift); },
            [this](int key, int shift) { deliverKey(false, key, shift); },
            [this](int milliseconds) {
@@ -276,7 +234,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     // over.
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != window)
-            captured = nullptr;
+            mouse.drop();
         return 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT)
@@ -319,7 +277,7 @@ void FormWindow::controlsChanged(const Rect& area)
         InvalidateRect(window, &rect, FALSE);
     }
     POINT at;
-    if (!captured && GetCursorPos(&at) && WindowFromPoint(at) == window)
+    if (!mouse.captured() && GetCursorPos(&at) && WindowFromPoint(at) == window)
         setControlCursor();
 }
 
@@ -382,58 +340,25 @@ constexpr WPARAM buttonFlag(int button)
 constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 } // namespace
 
-// The first button down picks the control that keeps the mouse until every button is up. On a control with a
-// DblClick route a double-click's second press is that alone; elsewhere it is an ordinary press.
+// On a control with a DblClick route a double-click's second press is that alone; elsewhere it is an ordinary press.
 void FormWindow::pressed(int button, WPARAM held, bool doubleClick)
 {
     keys.flush();
     if (ending())
         return;
-    POINT at = pointer();
-    if (doubleClick && button == LeftButton) {
-        PictureControl* target = form.controlAt({at.x, at.y});
-        if (target && target->DblClick) {
-            captured = target;
-            SetCapture(window);
-            target->DblClick();
-            return;
-        }
-    }
-    if ((held & anyButton) == buttonFlag(button)) {
-        captured = form.controlAt({at.x, at.y});
-        SetCapture(window);
-    }
-    if (captured && captured->MouseDown) {
-        const Pointer place = relativeTo(*captured, at);
-        captured->MouseDown(button, win32::shiftState(), place.x, place.y);
-    }
+    const PointerPlace at = placeOf(pointer());
+    if (doubleClick && mouse.doubleClick(button, at))
+        return;
+    mouse.press(button, (held & anyButton) == buttonFlag(button), win32::shiftState(), at, at);
 }
 
 void FormWindow::moved(WPARAM held)
 {
     if (ending())
         return;
-    const POINT at = pointer();
-    const int shift = win32::shiftState();
+    const PointerPlace at = placeOf(pointer());
     const int buttons = win32::buttonCode(held);
-    if (captured && buttons != 0) {
-        if (captured->MouseMove) {
-            const Pointer place = relativeTo(*captured, at);
-            captured->MouseMove(buttons, shift, place.x, place.y);
-        }
-        return;
-    }
-    const Rect whole{0, 0, twipsToPixels(form.width()), twipsToPixels(form.height())};
-    if (!whole.contains({at.x, at.y}))
-        return;
-    if (PictureControl* over = form.controlAt({at.x, at.y})) {
-        if (over->MouseMove) {
-            const Pointer place = relativeTo(*over, at);
-            over->MouseMove(buttons, shift, place.x, place.y);
-        }
-    } else if (form.MouseMove) {
-        form.MouseMove(buttons, shift, pixelsToTwips(at.x), pixelsToTwips(at.y));
-    }
+    mouse.move(buttons, buttons != 0, win32::shiftState(), at, at);
 }
 
 void FormWindow::released(int button, WPARAM held)
@@ -441,16 +366,7 @@ void FormWindow::released(int button, WPARAM held)
     keys.flush();
     if (ending())
         return;
-    PictureControl* target = captured;
-    if ((held & anyButton) == 0) {
-        captured = nullptr;
-        if (GetCapture() == window)
-            ReleaseCapture();
-    }
-    if (target && target->MouseUp) {
-        const Pointer place = relativeTo(*target, pointer());
-        target->MouseUp(button, win32::shiftState(), place.x, place.y);
-    }
+    mouse.release(button, (held & anyButton) == 0, win32::shiftState(), placeOf(pointer()));
 }
 
 // A held key repeats its WM_KEYDOWN, marked by bit 30 of lParam (the key was down before), with no release between.
@@ -477,7 +393,7 @@ void FormWindow::deliverKey(bool down, int virtualKey, int shift)
 // The cursor of the control under the pointer, or the arrow; a held press keeps the cursor it began with.
 void FormWindow::setControlCursor()
 {
-    if (captured)
+    if (mouse.captured())
         return;
     POINT at;
     GetCursorPos(&at);

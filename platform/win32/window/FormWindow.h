@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/FormMouse.h"
 #include "platform/KeyRepeatFilter.h"
 
 #include "platform/win32/WindowsApi.h"
@@ -38,7 +39,7 @@ private:
 
     Form& form;
     HWND window = nullptr;
-    PictureControl* captured = nullptr;
+    FormMouse mouse;
     KeyRepeatFilter keys;
 };
 

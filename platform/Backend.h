@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Handles.h"
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+class Form;
+class MenuItem;
+struct NotifyIconData;
+
+// Where the layer's shared sources and its backend meet: what each backend gives the shared calls, and what those
+// give back to each backend. Only the layer's own sources include this.
+namespace backend {
+
+// The program file's name, as the message of Fatal on standard error starts.
+std::string programName();
+// Shows Fatal's message in a box, where there is a display to show it on, and returns once it is closed.
+void showFatalMessage(const std::string& message);
+
+// Pops up the items of `root` at the pointer; returns the item chosen, or none, once the menu closes.
+MenuItem* popUpMenu(MenuItem& root);
+
+// Puts the form's window into the topmost group (HWND_TOPMOST) or takes it out (HWND_NOTOPMOST).
+void placeInStackingOrder(const Form& form, int insertAfter, int x, int y, int cx, int cy, unsigned flags);
+
+// A tray icon is named by its window and its uID.
+using TrayIconKey = std::pair<Handle, std::uint32_t>;
+// The tray calls of a well-formed record; each returns whether it was carried out.
+bool addTrayIcon(const TrayIconKey& key, const NotifyIconData& data);
+bool modifyTrayIcon(const TrayIconKey& key, const NotifyIconData& data);
+bool removeTrayIcon(const TrayIconKey& key);
+// Whether the desktop has a notification area right now.
+bool desktopHasNotificationArea();
+// A tray icon's mouse message reaches its window as the record's callback message asks: the window takes
+// WM_MOUSEMOVE on its MouseMove handler, with the mouse message as x in pixels.
+void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage);
+
+// A new icon handle for the picture, which finds it while something still holds it; the handles of pictures gone
+// since are dropped.
+Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
+// Ends the program: the picture at `path` cannot be loaded, for `reason`.
+[[noreturn]] void pictureNotLoaded(const std::string& path, const std::string& reason);
+// What the readers of picture files say of a file they cannot read.
+inline constexpr char FileNotFound[] = "File not found";
+inline constexpr char FolderInPlace[] = "A folder stands where the file should be";
+inline constexpr char DeviceInPlace[] = "A FIFO or a device stands where the file should be";
+inline constexpr char FileTooLarge[] = "The file is far larger than any picture";
+inline constexpr char FileEmpty[] = "The file is empty";
+
+// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
+std::string journalTwips(float value);
+
+} // namespace backend
+
+} // namespace platform

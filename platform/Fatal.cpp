@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Fatal.h"
+
+#include "platform/Backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+bool isEnding = false;
+std::function<void(const std::string&)> testHandler;
+
+} // namespace
+
+bool ending() { return isEnding; }
+
+void setFatalHandlerForTesting(std::function<void(const std::string&)> handler) { testHandler = std::move(handler); }
+
+void Fatal(const std::string& message)
+{
+    if (testHandler)
+        testHandler(message);
+    isEnding = true;
+    std::fprintf(stderr, "%s: %s\n", backend::programName().c_str(), message.c_str());
+    std::fflush(stderr);
+    backend::showFatalMessage(message);
+    // Exit without running destructors: the event loop is still on the stack below us.
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Picture.h"
+
+#include "platform/Backend.h"
+#include "platform/Fatal.h"
+
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// Icon handles stay valid while some control or window still holds the picture.
+std::map<Handle, std::weak_ptr<const Picture::Data>>& handleTable()
+{
+    static std::map<Handle, std::weak_ptr<const Picture::Data>> table;
+    return table;
+}
+
+} // namespace
+
+Picture Picture::fromHandle(Handle handle)
+{
+    const auto found = handleTable().find(handle);
+    return found == handleTable().end() ? Picture() : Picture(found->second.lock());
+}
+
+Handle backend::newPictureHandle(const std::shared_ptr<const Picture::Data>& data)
+{
+    const Handle handle = newHandle();
+    auto& table = handleTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.expired() ? table.erase(it) : std::next(it);
+    table[handle] = data;
+    return handle;
+}
+
+void backend::pictureNotLoaded(const std::string& path, const std::string& reason)
+{
+    Fatal("Cannot load the picture \"" + path + "\": " + reason + ".");
+}
+
+} // namespace platform
