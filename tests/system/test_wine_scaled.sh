@@ -3,8 +3,8 @@
 # The Windows build under Wine on a desktop of 192 dots per inch, where it draws everything twice as large, as the
 # Linux build does at 200%: the device is 280x346, centred, cut to the Linux build's outline rows at twice their
 # size, and shows its pictures with each pixel two pixels square; a click at button A's place there lights the
-# first menu icon; the tray icon is the icon file's 32 x 32 image; the About window is twice its size, and a click
-# at twice the OK button's place closes it.
+# first menu icon, and a drag moves the device by the pointer's way; the tray icon is the icon file's 32 x 32
+# image; the About window is twice its size, and a click at twice the OK button's place closes it.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/device_helpers.sh"
@@ -33,7 +33,8 @@ xdotool mousemove --sync $((DEVICE_X + 2 * 48)) $((DEVICE_Y + 2 * 145)) click 1
 sleep 0.3
 zs_screenshot "$ZS_DIR/screen.png"
 device_shows images/icon0.gif 40 53 || zs_fail "a click at button A's place did not light the first menu icon"
-zs_log "device at twice its size, button A pressed there"
+drag_device 140 180 100 50 10
+zs_log "device at twice its size, button A pressed and a drag there"
 
 # The icon shows one of its two frames, each the 32 x 32 image of its file (of 16, 22, 24, 32 and 48), in the middle
 # of its window.
