@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows program zorplet2.exe: a windowed program whose entry takes the command line in UTF-16
 # (platform/win32/app/Entry.cpp calls main.cpp's main under another name), with the device's icon, its manifest
-# (common controls 6, the supported Windows versions; no DPI awareness) and its version record; the C++
+# (common controls 6, the supported Windows versions, per-monitor DPI awareness) and its version record; the C++
 # runtime linked in, so that it imports only Windows' own DLLs. And the baseline tray program of the Wine tests.
 include(packaging/identity.cmake)
 set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)

@@ -7,10 +7,12 @@
 #                                  window) and DEVICE_X, DEVICE_Y.
 # show_device_from_tray ICON       The same for the started program whose tray icon is ICON.
 # DEVICE_ASSETS                    The folder of the asset folders that device_shows reads: the program's own.
+# DEVICE_SCALE                     Screen pixels to a pixel of the device, as device_shows sees it drawn (1).
 # device_shows PICTURE DX DY [X Y W H]
 #                                  Succeeds if the last screenshot ($ZS_DIR/screen.png) shows, at the device's
 #                                  pixel DX,DY and onwards, every opaque pixel of PICTURE (an asset file), or of
-#                                  its part W x H from X,Y.
+#                                  its part W x H from X,Y; at DEVICE_SCALE, each pixel of the picture as a square
+#                                  of that side.
 # held_key_is_one_press            Holds the Left key for 1.3 s on the shown device of a copy (show_device), with
 #                                  the copy's button pictures watched and the sink recorded; fails unless the first
 #                                  menu icon is lit at the release, the pressed and the released picture of button
@@ -20,6 +22,7 @@
 #                                  KEY..., 0.3 s apart; returns with a screenshot taken 0.5 s after the last.
 
 DEVICE_ASSETS=$(dirname "$ZORPLET_BIN")
+DEVICE_SCALE=1
 
 show_device() {
     zs_copy_program
@@ -43,7 +46,7 @@ device__focused() {
 }
 
 device_shows() {
-    local picture part=() dx=$2 dy=$3 expected points=() x y colour seen
+    local picture part=() dx=$2 dy=$3 expected points=() x y colour seen scale=$DEVICE_SCALE
     picture=$DEVICE_ASSETS/$1
     if (($# == 7)); then
         part=(-crop "${6}x${7}+$4+$5" +repage)
@@ -51,11 +54,11 @@ device_shows() {
         dy=$((dy + $5))
     fi
     # Lines read "X,Y: (R,G,B,A)  #RRGGBBAA ..."; only opaque pixels are compared.
-    expected=$(convert "$picture" "${part[@]}" -alpha on txt:- | awk 'NR > 1 {
+    expected=$(convert "$picture" "${part[@]}" -sample "$((scale * 100))%" -alpha on txt:- | awk 'NR > 1 {
         split($1, p, /[,:]/); split($2, c, /[(),]/); if (c[5] == 255) print p[1], p[2], tolower(substr($3, 1, 7)) }')
     [[ -n $expected ]] || return 1
     while read -r x y colour; do
-        points+=($((DEVICE_X + dx + x)) $((DEVICE_Y + dy + y)))
+        points+=($((DEVICE_X + dx * scale + x)) $((DEVICE_Y + dy * scale + y)))
     done <<< "$expected"
     seen=$(zs_pixel "$ZS_DIR/screen.png" "${points[@]}")
     [[ $seen == "$(cut -d ' ' -f 3 <<< "$expected")" ]]

@@ -27,8 +27,9 @@
 #                                  as WIDTHxHEIGHT+X+Y, the first of them the primary, the screen spans them and
 #                                  RandR splits it into them; returns once the server lists them.
 # zs_start_wm                      Starts openbox; returns once it manages the screen (its root properties set).
-# zs_start_tray [WIDTH_OPTION...]  Starts trayer, as wide as its icons ask unless trayer's width options given say
-#                                  otherwise; returns once it owns the _NET_SYSTEM_TRAY_S0 selection.
+# zs_start_tray [OPTION...]        Starts trayer 24 pixels high and as wide as its icons ask, unless trayer's height
+#                                  and width options given say otherwise; returns once it owns the
+#                                  _NET_SYSTEM_TRAY_S0 selection.
 # zs_start_sound                   Starts PulseAudio with the null sink "test" as default; returns once pactl answers.
 # zs_start_desktop                 All four above.
 # zs_start_bus                     Starts a session bus of the run's own and exports DBUS_SESSION_BUS_ADDRESS.
@@ -304,9 +305,9 @@ zs__tray_ready() {
 
 # shellcheck disable=SC2120  # Only the Wine tests pass trayer's width options.
 zs_start_tray() {
-    local width=(--widthtype request)
-    (($# == 0)) || width=("$@")
-    zs_spawn trayer trayer --edge top --align right "${width[@]}" --height 24 --transparent false
+    local size=(--widthtype request)
+    (($# == 0)) || size=("$@")
+    zs_spawn trayer trayer --edge top --align right --height 24 "${size[@]}" --transparent false
     zs_wait_for 10 zs__tray_ready || zs_fail "trayer did not take the tray selection"
 }
 

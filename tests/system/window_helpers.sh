@@ -19,8 +19,8 @@
 #                                  fails unless the device then stands DX,DY from where it stood.
 # drag_device GX GY DX DY STEPS    The same, and fails unless the program moved the device there itself: the place
 #                                  its size hints ask for.
-# device_outline_holds             Fails unless the X shape of $DEVICE, before the window's edge cuts it, has the
-#                                  device outline's extents and rows.
+# device_outline_holds [SCALE]     Fails unless the X shape of $DEVICE, before the window's edge cuts it, has the
+#                                  device outline's extents and rows, each pixel SCALE (1) pixels square.
 # program_moved                    Succeeds while the place that $DEVICE's size hints ask for is where it stands.
 
 beneath__window() { xdotool search --onlyvisible --name '^Event Tester$' | head -n 1; }
@@ -74,11 +74,27 @@ device_outline_holds() {
 120 5-141
 172 23-123
 193 65-81
-194" rows
-    xwininfo -shape -id "$DEVICE" | grep -q 'Window shape extents:  137x170+5+24' ||
-        zs_fail "the shape's extents are not 137x170+5+24: $(xwininfo -shape -id "$DEVICE" | grep extents)"
-    rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" 23 24 29 31 33 34 119 120 172 193 194)
-    [[ $rows == "$expected_rows" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
+194" scale=${1:-1} extents expected=() asked=() row runs run y words
+    # Each row of the outline is SCALE rows of the shape, each run SCALE times as long; of the rows just outside the
+    # outline, the nearest row of the shape's.
+    while read -r row runs; do
+        for ((y = row * scale; y < (row + 1) * scale; y++)); do
+            if ((row == 23 && y != (row + 1) * scale - 1)) || ((row == 194 && y != row * scale)); then
+                continue
+            fi
+            asked+=("$y")
+            words=("$y")
+            for run in $runs; do
+                words+=("$((${run%-*} * scale))-$(((${run#*-} + 1) * scale - 1))")
+            done
+            expected+=("${words[*]}")
+        done
+    done <<< "$expected_rows"
+    extents="$((137 * scale))x$((170 * scale))+$((5 * scale))+$((24 * scale))"
+    xwininfo -shape -id "$DEVICE" | grep -q "Window shape extents:  $extents\$" ||
+        zs_fail "the shape's extents are not $extents: $(xwininfo -shape -id "$DEVICE" | grep extents)"
+    rows=$("$ZORPLET_TOOLS/zs_shape_rows" "$DEVICE" "${asked[@]}")
+    [[ $rows == "$(printf '%s\n' "${expected[@]}")" ]] || zs_fail "the shape's rows differ:"$'\n'"$rows"
 }
 
 program_moved() {

@@ -9,6 +9,8 @@
 # zw_start_wine                    Makes the test's own prefix, a copy of the template, and exports WINEPREFIX,
 #                                  WINEDLLOVERRIDES (no Mono or Gecko prompt) and WINEDEBUG; at the test's end the
 #                                  prefix's processes are ended (zw_end_wine) and the copy is removed.
+# zw_set_dpi DPI                   Sets the desktop's resolution of the test's prefix to DPI dots per inch (Wine's
+#                                  LogPixels), for the programs that start after it; before the first one.
 # zw_start_desktop                 zs_start_desktop with trayer of a fixed width, the only one in which Wine paints
 #                                  its tray icons.
 # zw_start_program EXE [ARGS...]   Starts the Windows program EXE under Wine as "program"; sets ZS_PROGRAM_PID (the
@@ -80,6 +82,13 @@ zw_start_wine() {
     # The user's folders (Desktop, Documents, ...) lead to the home of the run that made the template.
     find "$WINEPREFIX/drive_c/users" -type l -lname '/*' -exec ln -sfn "$HOME" {} \;
     zs_log "prefix $WINEPREFIX"
+}
+
+zw_set_dpi() {
+    "$ZW_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > "$ZS_DIR/reg.out" 2>&1 ||
+        zs_fail "cannot set LogPixels: $(< "$ZS_DIR/reg.out")"
+    # Each program reads it as it starts; the prefix's desktop and tray, started with reg, start again with it.
+    zw_end_wine || zs_fail "the prefix's server did not end"
 }
 
 zw_start_desktop() {

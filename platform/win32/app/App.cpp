@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/window/DialogWindow.h"
+#include "platform/win32/window/DisplayScale.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -45,9 +46,15 @@ void setProgramDirectoryForTesting(const std::string& directory) { testDirectory
 std::string ProgramTitle() { return programTitle; }
 void setProgramTitle(const std::string& title) { programTitle = title; }
 
-// The primary monitor's size; on Windows it starts at 0,0.
-float ScreenWidth() { return pixelsToTwips(GetSystemMetrics(SM_CXSCREEN)); }
-float ScreenHeight() { return pixelsToTwips(GetSystemMetrics(SM_CYSCREEN)); }
+// The primary monitor's size in pixels of the device at that monitor's scale; on Windows it starts at 0,0.
+float ScreenWidth()
+{
+    return pixelsToTwips(static_cast<double>(GetSystemMetrics(SM_CXSCREEN)) / win32::scaleOfDpi(win32::primaryDpi()));
+}
+float ScreenHeight()
+{
+    return pixelsToTwips(static_cast<double>(GetSystemMetrics(SM_CYSCREEN)) / win32::scaleOfDpi(win32::primaryDpi()));
+}
 Point ScreenOrigin() { return {0, 0}; }
 
 void DoEvents()

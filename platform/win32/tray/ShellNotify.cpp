@@ -9,6 +9,7 @@
 #include "platform/win32/app/ProgramWindow.h"
 #include "platform/win32/picture/PictureData.h"
 #include "platform/win32/tray/TrayIcons.h"
+#include "platform/win32/window/DisplayScale.h"
 
 #include <shellapi.h>
 
@@ -57,7 +58,8 @@ NOTIFYICONDATAW windowsRecord(const TrayIcon& tray, const NotifyIconData& data)
     record.uID = tray.id;
     record.uFlags = data.uFlags & (NIF_MESSAGE | NIF_ICON | NIF_TIP);
     record.uCallbackMessage = win32::TrayCallbackMessage;
-    record.hIcon = win32::iconOf(tray.picture, GetSystemMetrics(SM_CXSMICON));
+    // The notification area is on the primary monitor, its icons of the small size at its scale.
+    record.hIcon = win32::iconOf(tray.picture, win32::systemMetricAtDpi(SM_CXSMICON, win32::primaryDpi()));
     const std::wstring tip = win32::widen(std::string(data.szTip, strnlen(data.szTip, sizeof data.szTip)));
     lstrcpynW(record.szTip, tip.c_str(), ARRAYSIZE(record.szTip));
     return record;

@@ -8,8 +8,10 @@
 #include "platform/win32/app/ProgramWindow.h"
 #include "platform/win32/picture/PictureData.h"
 #include "platform/win32/window/DialogWindow.h"
+#include "platform/win32/window/DisplayScale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -22,6 +24,8 @@ constexpr wchar_t lineClassName[] = L"Zorplet2Line";
 constexpr wchar_t pictureBoxClassName[] = L"Zorplet2PictureBox";
 // A label's own colour, as the property of its window (the colour plus one; none keeps the desktop's).
 constexpr wchar_t textColorProperty[] = L"Zorplet2TextColor";
+// A picture box's device pixels to a pixel of its picture.
+constexpr wchar_t scaleProperty[] = L"Zorplet2Scale";
 
 std::set<HWND>& dialogWindows()
 {
@@ -29,22 +33,28 @@ std::set<HWND>& dialogWindows()
     return windows;
 }
 
-RECT boxInPixels(const TwipsBox& box)
+RECT scaled(const RECT& rect, int scale)
+{
+    return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+}
+
+RECT boxInPixels(const DialogWindow& dialog, const TwipsBox& box)
 {
     const int left = twipsToPixels(box.left);
     const int top = twipsToPixels(box.top);
-    return {left, top, left + twipsToPixels(box.width), top + twipsToPixels(box.height)};
+    return scaled({left, top, left + twipsToPixels(box.width), top + twipsToPixels(box.height)}, dialog.scale());
 }
 
-// A line one pixel thick from its first end point up to, not including, its second.
-RECT lineInPixels(float x1, float y1, float x2, float y2)
+// A line one pixel of the dialog thick from its first end point up to, not including, its second.
+RECT lineInPixels(const DialogWindow& dialog, float x1, float y1, float x2, float y2)
 {
     const POINT from{twipsToPixels(x1), twipsToPixels(y1)};
     const POINT to{twipsToPixels(x2), twipsToPixels(y2)};
     const int left = std::min(from.x, to.x);
     const int top = std::min(from.y, to.y);
-    return {left, top, left + std::max<int>(std::abs(to.x - from.x), 1),
-            top + std::max<int>(std::abs(to.y - from.y), 1)};
+    return scaled(
+        {left, top, left + std::max<int>(std::abs(to.x - from.x), 1), top + std::max<int>(std::abs(to.y - from.y), 1)},
+        dialog.scale());
 }
 
 // A line fills its window with its colour, a desktop colour looked up at each painting.
@@ -65,8 +75,8 @@ LRESULT CALLBACK lineProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// A picture box draws its picture at its own size from the top-left over the face colour, and takes the focus
-// when clicked or tabbed to.
+// A picture box draws its picture from the top-left over the face colour, each pixel as many device pixels square
+// as its dialog's are (GDI stretches blends nearest-neighbour), and takes the focus when clicked or tabbed to.
 LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -77,11 +87,12 @@ LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, L
         GetClientRect(window, &whole);
         FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
         if (const auto* picture = reinterpret_cast<const Picture::Data*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            const int scale = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, scaleProperty)));
             const HDC source = CreateCompatibleDC(dc);
             const HGDIOBJ kept = SelectObject(source, picture->bitmap);
             const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(dc, 0, 0, picture->width, picture->height, source, 0, 0, picture->width, picture->height,
-                          blend);
+            GdiAlphaBlend(dc, 0, 0, picture->width * scale, picture->height * scale, source, 0, 0, picture->width,
+                          picture->height, blend);
             SelectObject(source, kept);
             DeleteDC(source);
         }
@@ -139,7 +150,7 @@ void fitTextToBox(DialogWindow& dialog, HWND label, const std::wstring& text, in
     const HDC dc = GetDC(label);
     LOGFONTW face{};
     GetObjectW(dialog.font(), sizeof face, &face);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    const int dpi = static_cast<int>(dialog.dpi());
     const int tenths = MulDiv(std::abs(face.lfHeight), 720, dpi);
     HFONT font = dialog.font();
     for (int smaller = 0;; smaller += 5) {
@@ -160,7 +171,7 @@ std::unique_ptr<DialogControlWindow> labelWindow(DialogWindow& dialog, const Twi
                                                  std::optional<Color> color)
 {
     const std::wstring wide = win32::widen(text);
-    const RECT place = boxInPixels(box);
+    const RECT place = boxInPixels(dialog, box);
     const HWND label = child(dialog, L"STATIC", wide, SS_LEFT | SS_NOPREFIX, 0, place);
     if (color)
         SetPropW(label, textColorProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(color->value) + 1));
@@ -171,7 +182,7 @@ std::unique_ptr<DialogControlWindow> labelWindow(DialogWindow& dialog, const Twi
 std::unique_ptr<DialogControlWindow> lineWindow(DialogWindow& dialog, float x1, float y1, float x2, float y2,
                                                 Color color)
 {
-    const HWND line = child(dialog, lineClassName, L"", 0, 0, lineInPixels(x1, y1, x2, y2));
+    const HWND line = child(dialog, lineClassName, L"", 0, 0, lineInPixels(dialog, x1, y1, x2, y2));
     SetWindowLongPtrW(line, GWLP_USERDATA, static_cast<LONG_PTR>(color.value));
     return std::make_unique<DialogControlWindow>(line);
 }
@@ -180,8 +191,9 @@ std::unique_ptr<DialogControlWindow> lineWindow(DialogWindow& dialog, float x1, 
 std::unique_ptr<DialogControlWindow> pictureBoxWindow(DialogWindow& dialog, const TwipsBox& box, const Picture& picture)
 {
     dialog.keep(picture);
-    const HWND shown = child(dialog, pictureBoxClassName, L"", WS_TABSTOP, WS_EX_CLIENTEDGE, boxInPixels(box));
+    const HWND shown = child(dialog, pictureBoxClassName, L"", WS_TABSTOP, WS_EX_CLIENTEDGE, boxInPixels(dialog, box));
     SetWindowLongPtrW(shown, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture.native()));
+    SetPropW(shown, scaleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dialog.scale())));
     return std::make_unique<DialogControlWindow>(shown);
 }
 
@@ -189,22 +201,16 @@ std::unique_ptr<DialogControlWindow> buttonWindow(DialogWindow& dialog, const Tw
                                                   int id)
 {
     return std::make_unique<DialogControlWindow>(
-        child(dialog, L"BUTTON", win32::widen(caption), BS_PUSHBUTTON | WS_TABSTOP, 0, boxInPixels(box), id));
+        child(dialog, L"BUTTON", win32::widen(caption), BS_PUSHBUTTON | WS_TABSTOP, 0, boxInPixels(dialog, box), id));
 }
 
-// The desktop's font of message boxes, as dialogs use.
-HFONT messageFont(int tenthsSmaller)
+// The desktop's font of message boxes, as dialogs use, at the dialog's dots per inch.
+HFONT messageFont(unsigned dpi, int tenthsSmaller)
 {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW face = metrics.lfMessageFont;
+    LOGFONTW face = win32::messageFontAtDpi(dpi);
     if (tenthsSmaller > 0) {
-        const HDC screen = GetDC(nullptr);
-        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        const int tenths = MulDiv(std::abs(face.lfHeight), 720, dpi) - tenthsSmaller;
-        face.lfHeight = -MulDiv(tenths, dpi, 720);
+        const int tenths = MulDiv(std::abs(face.lfHeight), 720, static_cast<int>(dpi)) - tenthsSmaller;
+        face.lfHeight = -MulDiv(tenths, static_cast<int>(dpi), 720);
     }
     return CreateFontIndirectW(&face);
 }
@@ -245,16 +251,17 @@ CommandButton::CommandButton(DialogWindow& dialog, std::string name, const Twips
     dialog.addButton(GetDlgCtrlID(window()->hwnd()), *this);
 }
 
+// The dialog opens on the primary monitor, laid out and lettered at its scale.
 DialogWindow::DialogWindow(Dialog& dialog, const std::string& caption, int width, int height)
     : dialog(&dialog)
-    , dialogFont(messageFont(0))
+    , pixelScale(win32::scaleOfDpi(win32::primaryDpi()))
+    , dialogFont(messageFont(dpi(), 0))
 {
     registerClasses(procedure);
     // The dialog paints its face beneath its controls too, which transparent labels show through.
     constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     constexpr DWORD extendedStyle = WS_EX_CONTROLPARENT;
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, style, FALSE, extendedStyle);
+    const RECT outer = win32::outerRectAtDpi(scaled({0, 0, width, height}, pixelScale), style, extendedStyle, dpi());
     window = CreateWindowExW(extendedStyle, dialogClassName, win32::widen(caption).c_str(), style, CW_USEDEFAULT,
                              CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, win32::ProgramWindow(),
                              nullptr, GetModuleHandleW(nullptr), this);
@@ -275,7 +282,7 @@ HFONT DialogWindow::smallerFont(int tenths)
 {
     HFONT& font = smallerFonts[tenths];
     if (!font)
-        font = messageFont(tenths);
+        font = messageFont(dpi(), tenths);
     return font;
 }
 
@@ -364,10 +371,11 @@ Dialog::~Dialog()
 void Dialog::setIcon(const Picture& picture)
 {
     native->keep(picture);
+    const unsigned dpi = win32::windowDpi(native->hwnd());
     SendMessageW(native->hwnd(), WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXSMICON))));
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, win32::systemMetricAtDpi(SM_CXSMICON, dpi))));
     SendMessageW(native->hwnd(), WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXICON))));
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, win32::systemMetricAtDpi(SM_CXICON, dpi))));
 }
 
 void Dialog::setDefaultButton(CommandButton& button)
@@ -402,10 +410,13 @@ void Dialog::centreOnScreen()
 {
     RECT outer;
     GetWindowRect(native->hwnd(), &outer);
-    const float left = (ScreenWidth() - pixelsToTwips(outer.right - outer.left)) / 2;
-    const float top = (ScreenHeight() - pixelsToTwips(outer.bottom - outer.top)) / 2;
-    ::SetWindowPos(native->hwnd(), nullptr, ScreenOrigin().x + twipsToPixels(left),
-                   ScreenOrigin().y + twipsToPixels(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int scale = native->scale();
+    const float left = (ScreenWidth() - pixelsToTwips(static_cast<double>(outer.right - outer.left) / scale)) / 2;
+    const float top = (ScreenHeight() - pixelsToTwips(static_cast<double>(outer.bottom - outer.top) / scale)) / 2;
+    ::SetWindowPos(native->hwnd(), nullptr,
+                   ScreenOrigin().x + static_cast<int>(std::lround(left * scale / TwipsPerPixel)),
+                   ScreenOrigin().y + static_cast<int>(std::lround(top * scale / TwipsPerPixel)), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Dialog::show()

@@ -21,6 +21,9 @@ public:
 
     HWND hwnd() const { return window; }
     HFONT font() const { return dialogFont; }
+    // Device pixels to a pixel of the dialog's layout, and the dots per inch its letters are made for.
+    int scale() const { return pixelScale; }
+    unsigned dpi() const { return USER_DEFAULT_SCREEN_DPI * static_cast<unsigned>(pixelScale); }
     // The dialog goes: the window no longer reports to it.
     void detach() { dialog = nullptr; }
     bool closing() const { return inClose; }
@@ -41,6 +44,7 @@ private:
 
     Dialog* dialog;
     HWND window = nullptr;
+    int pixelScale;
     HFONT dialogFont = nullptr;
     HICON icon = nullptr;
     CommandButton* defaultButton = nullptr;

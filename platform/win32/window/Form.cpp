@@ -10,12 +10,14 @@
 #include "platform/win32/Wide.h"
 #include "platform/win32/picture/CursorData.h"
 #include "platform/win32/picture/PictureData.h"
+#include "platform/win32/window/DisplayScale.h"
 #include "platform/win32/window/FormWindow.h"
 #include "platform/win32/window/InputCodes.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -43,15 +45,14 @@ void registerFormClass(WNDPROC procedure)
     (void)registered;
 }
 
-PointerPlace placeOf(POINT position) { return {static_cast<double>(position.x), static_cast<double>(position.y)}; }
-
-// The region's rows as GDI rectangles, one for each run, in a region of Windows' own.
-::HRGN windowsRegion(const PixelRegion& region)
+// The region's rows as GDI rectangles, one for each run, each pixel `scale` device pixels square, in a region of
+// Windows' own.
+::HRGN windowsRegion(const PixelRegion& region, int scale)
 {
     std::vector<RECT> rects;
     region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
         for (const PixelRegion::Span* span = first; span != last; ++span)
-            rects.push_back({span->first, y, span->last, y + 1});
+            rects.push_back({span->first * scale, y * scale, span->last * scale, (y + 1) * scale});
     });
     std::vector<unsigned char> bytes(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
     auto* data = reinterpret_cast<RGNDATA*>(bytes.data());
@@ -60,7 +61,7 @@ PointerPlace placeOf(POINT position) { return {static_cast<double>(position.x), 
                  RDH_RECTANGLES,
                  static_cast<DWORD>(rects.size()),
                  static_cast<DWORD>(rects.size() * sizeof(RECT)),
-                 {bounds.left, bounds.top, bounds.right(), bounds.bottom()}};
+                 {bounds.left * scale, bounds.top * scale, bounds.right() * scale, bounds.bottom() * scale}};
     std::copy(rects.begin(), rects.end(), reinterpret_cast<RECT*>(data->Buffer));
     return ExtCreateRegion(nullptr, static_cast<DWORD>(bytes.size()), data);
 }
@@ -79,11 +80,7 @@ void Form::setIcon(const Picture& picture)
 {
     Journal::write([&] { return "Icon " + picture.path(); });
     windowIcon = picture;
-    const HWND window = native->hwnd();
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXSMICON))));
-    SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(win32::iconOf(picture, GetSystemMetrics(SM_CXICON))));
+    native->showIcon();
 }
 
 bool Form::visible() const { return IsWindowVisible(native->hwnd()) != FALSE; }
@@ -110,8 +107,8 @@ RECT windowRect(HWND window)
 }
 } // namespace
 
-float Form::left() const { return pixelsToTwips(windowRect(native->hwnd()).left - ScreenOrigin().x); }
-float Form::top() const { return pixelsToTwips(windowRect(native->hwnd()).top - ScreenOrigin().y); }
+float Form::left() const { return native->toTwips(windowRect(native->hwnd()).left - ScreenOrigin().x); }
+float Form::top() const { return native->toTwips(windowRect(native->hwnd()).top - ScreenOrigin().y); }
 
 namespace {
 void place(HWND window, int x, int y)
@@ -123,30 +120,25 @@ void place(HWND window, int x, int y)
 void Form::setLeft(float twips)
 {
     Journal::write([&] { return "Left " + backend::journalTwips(twips); });
-    place(native->hwnd(), ScreenOrigin().x + twipsToPixels(twips), windowRect(native->hwnd()).top);
+    place(native->hwnd(), ScreenOrigin().x + native->toDevice(twips), windowRect(native->hwnd()).top);
 }
 
 void Form::setTop(float twips)
 {
     Journal::write([&] { return "Top " + backend::journalTwips(twips); });
-    place(native->hwnd(), windowRect(native->hwnd()).left, ScreenOrigin().y + twipsToPixels(twips));
+    place(native->hwnd(), windowRect(native->hwnd()).left, ScreenOrigin().y + native->toDevice(twips));
 }
 
 void Form::move(float left, float top)
 {
     Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
-    place(native->hwnd(), ScreenOrigin().x + twipsToPixels(left), ScreenOrigin().y + twipsToPixels(top));
+    place(native->hwnd(), ScreenOrigin().x + native->toDevice(left), ScreenOrigin().y + native->toDevice(top));
 }
 
 // Windows carries out every move the program makes itself: a drag needs no window manager's help here.
 void Form::beginMove() { }
 
-// Windows' own elliptic regions have other rows than ours: the window takes our rows as they are.
-void Form::setMask(const PixelRegion& region, bool redraw)
-{
-    if (const ::HRGN outline = windowsRegion(region); outline && !::SetWindowRgn(native->hwnd(), outline, redraw))
-        DeleteObject(outline);
-}
+void Form::setMask(const PixelRegion& region, bool redraw) { native->setOutline(region, redraw); }
 
 void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
 
@@ -168,11 +160,53 @@ FormWindow::FormWindow(Form& form)
            })
 {
     registerFormClass(procedure);
+    // Made on the primary monitor, at its scale.
+    scale = win32::scaleOfDpi(win32::primaryDpi());
     window = CreateWindowExW(WS_EX_APPWINDOW, formClassName, win32::widen(form.caption()).c_str(),
-                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, twipsToPixels(form.width()),
-                             twipsToPixels(form.height()), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, toDevice(form.width()),
+                             toDevice(form.height()), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window)
         Fatal("Cannot make the window: " + win32::errorText(GetLastError()) + ".");
+    if (const int own = win32::scaleOfDpi(win32::windowDpi(window)); own != scale) {
+        scale = own;
+        ::SetWindowPos(window, nullptr, 0, 0, toDevice(form.width()), toDevice(form.height()),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int FormWindow::toDevice(double twips) const { return static_cast<int>(std::lround(twips * scale / TwipsPerPixel)); }
+
+float FormWindow::toTwips(int devicePixels) const { return pixelsToTwips(static_cast<double>(devicePixels) / scale); }
+
+// Windows' own elliptic regions have other rows than ours: the window takes our rows as they are, at its scale.
+void FormWindow::setOutline(const PixelRegion& region, bool redraw)
+{
+    outline = region;
+    if (const ::HRGN shape = windowsRegion(region, scale); shape && !::SetWindowRgn(window, shape, redraw))
+        DeleteObject(shape);
+}
+
+// The icons of the sizes that Windows asks for at the window's scale, the small one for the title and taskbar.
+void FormWindow::showIcon()
+{
+    const unsigned dpi = win32::windowDpi(window);
+    const Picture& picture = form.icon();
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, win32::systemMetricAtDpi(SM_CXSMICON, dpi))));
+    SendMessageW(window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(win32::iconOf(picture, win32::systemMetricAtDpi(SM_CXICON, dpi))));
+}
+
+// On a monitor of another scale the window takes Windows' suggested place and its own size at that scale.
+void FormWindow::dpiChanged(unsigned dpi, const RECT& suggested)
+{
+    scale = win32::scaleOfDpi(dpi);
+    ::SetWindowPos(window, nullptr, suggested.left, suggested.top, toDevice(form.width()), toDevice(form.height()),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!outline.isEmpty())
+        setOutline(outline, false);
+    showIcon();
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 FormWindow::~FormWindow()
@@ -200,6 +234,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_DPICHANGED:
+        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_LBUTTONDOWN:
         pressed(LeftButton, wParam, false);
         return 0;
@@ -273,7 +310,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 void FormWindow::controlsChanged(const Rect& area)
 {
     if (!area.isEmpty()) {
-        const RECT rect{area.left, area.top, area.right(), area.bottom()};
+        const RECT rect{area.left * scale, area.top * scale, area.right() * scale, area.bottom() * scale};
         InvalidateRect(window, &rect, FALSE);
     }
     POINT at;
@@ -281,13 +318,16 @@ void FormWindow::controlsChanged(const Rect& area)
         setControlCursor();
 }
 
-// The back colour, then the controls from the bottom of the stack up, into a bitmap first so nothing flickers;
-// only the controls that meet the area to repaint are drawn.
+// The back colour, then the controls from the bottom of the stack up, into a bitmap at the form's own size first,
+// so nothing flickers; then that, each pixel made `scale` device pixels square. Only the controls that meet the
+// area to repaint are drawn.
 void FormWindow::paint()
 {
     PAINTSTRUCT paintInfo;
     const HDC screen = BeginPaint(window, &paintInfo);
-    const RECT area = paintInfo.rcPaint;
+    const RECT device = paintInfo.rcPaint;
+    const RECT area{device.left / scale, device.top / scale, (device.right + scale - 1) / scale,
+                    (device.bottom + scale - 1) / scale};
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width > 0 && height > 0) {
@@ -317,7 +357,13 @@ void FormWindow::paint()
         }
         DeleteDC(source);
         SetViewportOrgEx(canvas, 0, 0, nullptr);
-        BitBlt(screen, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
+        if (scale == 1) {
+            BitBlt(screen, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
+        } else {
+            SetStretchBltMode(screen, COLORONCOLOR);
+            StretchBlt(screen, area.left * scale, area.top * scale, width * scale, height * scale, canvas, 0, 0, width,
+                       height, SRCCOPY);
+        }
         SelectObject(canvas, keptBuffer);
         DeleteObject(buffer);
         DeleteDC(canvas);
@@ -325,11 +371,12 @@ void FormWindow::paint()
     EndPaint(window, &paintInfo);
 }
 
-POINT FormWindow::pointer() const
+PointerPlace FormWindow::pointer() const
 {
     const DWORD at = GetMessagePos();
     const RECT rect = windowRect(window);
-    return {GET_X_LPARAM(at) - rect.left, GET_Y_LPARAM(at) - rect.top};
+    return {static_cast<double>(GET_X_LPARAM(at) - rect.left) / scale,
+            static_cast<double>(GET_Y_LPARAM(at) - rect.top) / scale};
 }
 
 namespace {
@@ -346,7 +393,7 @@ void FormWindow::pressed(int button, WPARAM held, bool doubleClick)
     keys.flush();
     if (ending())
         return;
-    const PointerPlace at = placeOf(pointer());
+    const PointerPlace at = pointer();
     if (doubleClick && mouse.doubleClick(button, at))
         return;
     mouse.press(button, (held & anyButton) == buttonFlag(button), win32::shiftState(), at, at);
@@ -356,7 +403,7 @@ void FormWindow::moved(WPARAM held)
 {
     if (ending())
         return;
-    const PointerPlace at = placeOf(pointer());
+    const PointerPlace at = pointer();
     const int buttons = win32::buttonCode(held);
     mouse.move(buttons, buttons != 0, win32::shiftState(), at, at);
 }
@@ -366,7 +413,7 @@ void FormWindow::released(int button, WPARAM held)
     keys.flush();
     if (ending())
         return;
-    mouse.release(button, (held & anyButton) == 0, win32::shiftState(), placeOf(pointer()));
+    mouse.release(button, (held & anyButton) == 0, win32::shiftState(), pointer());
 }
 
 // A held key repeats its WM_KEYDOWN, marked by bit 30 of lParam (the key was down before), with no release between.
@@ -398,7 +445,7 @@ void FormWindow::setControlCursor()
     POINT at;
     GetCursorPos(&at);
     ScreenToClient(window, &at);
-    const PictureControl* over = form.controlAt({at.x, at.y});
+    const PictureControl* over = form.controlAt({at.x / scale, at.y / scale});
     SetCursor(over && over->cursor() ? over->cursor()->native().cursor : LoadCursorW(nullptr, IDC_ARROW));
 }
 

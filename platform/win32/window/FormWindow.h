@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/FormMouse.h"
 #include "platform/KeyRepeatFilter.h"
+#include "platform/PixelRegion.h"
 
 #include "platform/win32/WindowsApi.h"
 
@@ -20,6 +21,13 @@ public:
     HWND hwnd() const { return window; }
     // Repaints the area and follows the pointer's shape.
     void controlsChanged(const Rect& area);
+    // The form's twips in pixels of the monitor the window is on, and back.
+    int toDevice(double twips) const;
+    float toTwips(int devicePixels) const;
+    // Cuts the window to the region, given in the form's pixels.
+    void setOutline(const PixelRegion& region, bool redraw);
+    // Shows the form's icon in the window's title and taskbar button.
+    void showIcon();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -32,13 +40,17 @@ private:
     void key(bool down, WPARAM virtualKey, LPARAM flags);
     // Hands a key that passed the repeat filter to the form's handler.
     void deliverKey(bool down, int virtualKey, int shift);
-    // The pointer in pixels of the window, from its place on the screen when the message arose and the window's
-    // place now: a drag moves the window between the two.
-    POINT pointer() const;
+    void dpiChanged(unsigned dpi, const RECT& suggested);
+    // The pointer in pixels of the form, from its place on the screen when the message arose and the window's place
+    // now: a drag moves the window between the two.
+    PointerPlace pointer() const;
     void setControlCursor();
 
     Form& form;
     HWND window = nullptr;
+    // Device pixels to a pixel of the form.
+    int scale = 1;
+    PixelRegion outline;
     FormMouse mouse;
     KeyRepeatFilter keys;
 };
