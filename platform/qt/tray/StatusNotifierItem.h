@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -115,7 +116,8 @@ private:
     QString connectionName;
     QDBusConnection connection;
     QString itemTitle;
-    QIcon icon;
+    // The icon's pictures in ARGB32, each size once.
+    QList<QImage> images;
     TrayIconTheme theme;
     QString nameInTheme;
     QString tip;

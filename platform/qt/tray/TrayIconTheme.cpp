@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
-#include <QPixmap>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -23,20 +22,6 @@ QString folderTemplate()
     return base + QStringLiteral("/%1-tray-XXXXXX").arg(QCoreApplication::applicationName());
 }
 
-// Each size of the icon once, in its own pixels.
-QList<QImage> imagesOf(const QIcon& icon)
-{
-    QList<QImage> images;
-    QList<QSize> seen;
-    for (const QSize& size : icon.availableSizes()) {
-        if (seen.contains(size))
-            continue;
-        seen << size;
-        images << icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    }
-    return images;
-}
-
 QString sizeFolder(QSize size) { return QStringLiteral("hicolor/%1x%2/apps").arg(size.width()).arg(size.height()); }
 
 } // namespace
@@ -48,9 +33,8 @@ TrayIconTheme::TrayIconTheme()
 
 QString TrayIconTheme::path() const { return folder.isValid() ? folder.path() : QString(); }
 
-QString TrayIconTheme::nameOf(const QIcon& icon)
+QString TrayIconTheme::nameOf(const QList<QImage>& images)
 {
-    const QList<QImage> images = imagesOf(icon);
     if (!folder.isValid() || images.isEmpty())
         return {};
     QCryptographicHash pixels(QCryptographicHash::Sha1);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QSet>
@@ -23,8 +22,9 @@ public:
 
     // The folder, or empty where none could be made.
     QString path() const;
-    // The icon's name in the folder, written there first if it is not yet; empty where it cannot be.
-    QString nameOf(const QIcon& icon);
+    // The name in the folder of the icon of these pictures (each size once), written there first if it is not yet;
+    // empty where it cannot be.
+    QString nameOf(const QList<QImage>& images);
 
 private:
     bool write(const QList<QImage>& images, const QString& name);

@@ -24,8 +24,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <sstream>
 
 namespace platform {
 
