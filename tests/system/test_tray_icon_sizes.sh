@@ -39,7 +39,9 @@ shows_frames_at() {
         expected[$frame]=$(frame_colours "$icons/char000$frame.ico" "$size") || return 1
     done
     for ((i = 0; i < 30 && ${#shown[@]} < 2; i++)); do
-        ((i == 0)) || sleep 0.1
+        # A picture may take as long as the icon's period to take and read; pauses of changing length keep the
+        # pictures from falling on the same frame each time.
+        ((i == 0)) || sleep "0.$((1 + i % 4 * 2))"
         zs_screenshot "$ZS_DIR/tray.png" "$window"
         convert "$ZS_DIR/tray.png" -shave "${edge}x$edge" "$ZS_DIR/tray.png"
         background=$(convert "$ZS_DIR/tray.png" -depth 8 txt:- | awk 'NR == 2 { gsub(/[()]/, "", $2); print $2 }')
