@@ -37,13 +37,15 @@ drag_device 140 180 100 50 10
 zs_log "device at twice its size, button A pressed and a drag there"
 
 # The icon shows one of its two frames, each the 32 x 32 image of its file (of 16, 22, 24, 32 and 48), in the middle
-# of its window.
+# of its window. A picture taken while the tray redraws the icon for its next frame is taken again.
 read -r icon _ <<< "$(zw_tray_icon)"
 read -r x y w h <<< "$(zs_window_geometry "$icon")"
 DEVICE_X=$((x + (w - 32) / 2)) DEVICE_Y=$((y + (h - 32) / 2)) DEVICE_SCALE=1
-zs_screenshot "$ZS_DIR/screen.png"
-device_shows 'icons/char0000.ico[3]' 0 0 || device_shows 'icons/char0001.ico[3]' 0 0 ||
-    zs_fail "the tray icon is not the 32 x 32 image of its file: $x $y ${w}x$h"
+tray_shows_a_frame() {
+    zs_screenshot "$ZS_DIR/screen.png"
+    device_shows 'icons/char0000.ico[3]' 0 0 || device_shows 'icons/char0001.ico[3]' 0 0
+}
+zs_wait_for 2 tray_shows_a_frame || zs_fail "the tray icon is not the 32 x 32 image of its file: $x $y ${w}x$h"
 
 # The OK button's middle, 4155 + 1260 / 2 and 2295 + 345 / 2 twips into the window, at twice the size.
 tray_menu_choose "$icon" a
