@@ -7,7 +7,6 @@
 
 #include "platform/win32/WindowsApi.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 
 namespace platform {
@@ -33,8 +32,6 @@ struct Application::Native {
 Application::Application(int&, char**, const std::string&)
     : native(std::make_unique<Native>())
 {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     win32::ProgramWindow();
 }
 
