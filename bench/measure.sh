@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Measures the device and its limits side by side in one run and prints one table of ratios (ours / limit),
-# then the instructions of one tick and of one press. Runs with the system tests' harness (Xvfb, openbox,
-# trayer, PulseAudio), so ZORPLET_TOOLS must name the built test tools; the Windows build's programs run under Wine
+# then the instructions of one tick, press, scheme change and exposure. Runs with the system tests' harness (Xvfb,
+# openbox, trayer, PulseAudio), so ZORPLET_TOOLS must name the built test tools; the Windows build's programs run under Wine
 # with the Wine tests' helpers.
 #
 # usage: ZORPLET_TOOLS=BUILD/tests/system/tools bench/measure.sh BUILD WINDOWS_BUILD
@@ -40,10 +40,10 @@ zs_log "Google Benchmark: 8 benchmarks, 40 repetitions of 20 ms each, interleave
 micro() {
     awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }' "$ZS_DIR/micro.csv"
 }
-record "press_release $(micro PressRelease) $(micro PressReleaseDecodes) µs 2.0"
-record "tick $(micro Tick) $(micro TickCharacterRepaint) µs 3.0"
-record "scheme_change $(micro SchemeChange) $(micro SchemeChangeDecodes) µs 1.5"
-record "load_sequence $(micro LoadSequence) $(micro LoadSequenceDecodes) µs 1.5"
+record "press_release $(micro PressRelease) $(micro PressReleaseDecodes) µs 1.50"
+record "tick $(micro Tick) $(micro TickCharacterRepaint) µs 1.25"
+record "scheme_change $(micro SchemeChange) $(micro SchemeChangeDecodes) µs 1.25"
+record "load_sequence $(micro LoadSequence) $(micro LoadSequenceDecodes) µs 1.25"
 
 # --- Instructions of one step under callgrind.
 instructions() {
@@ -52,11 +52,12 @@ instructions() {
         ./device_instructions "$1" "$2" > /dev/null 2>&1)
     awk -v count="$2" '$1 == "totals:" { printf "%.0f\n", $2 / count }' "$out"
 }
-zs_log "callgrind: 100 ticks, 50 presses, 20 scheme changes and the bare decodes of 20"
+zs_log "callgrind: 100 ticks, 50 presses, 20 scheme changes, the bare decodes of 20 and 50 exposures"
 tick_instructions=$(instructions tick 100)
 press_instructions=$(instructions press 50)
 scheme_instructions=$(instructions scheme 20)
 scheme_decode_instructions=$(instructions scheme-decodes 20)
+exposure_instructions=$(instructions exposure 50)
 
 # --- The whole programs under Xvfb, openbox, trayer and PulseAudio.
 zs_start_desktop
@@ -69,7 +70,7 @@ for ((run = 0; run < 10; run++)); do
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" >> "$ZS_DIR/exec.ours"
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" >> "$ZS_DIR/exec.minimal"
 done
-record "exec_to_tray $(median < "$ZS_DIR/exec.ours") $(median < "$ZS_DIR/exec.minimal") ms 1.3"
+record "exec_to_tray $(median < "$ZS_DIR/exec.ours") $(median < "$ZS_DIR/exec.minimal") ms 1.10"
 
 shown() {
     [[ -n $(xdotool search --onlyvisible --pid "$1" 2> /dev/null) ]]
@@ -123,7 +124,7 @@ declare -A rss=()
 for name in "${names[@]}"; do
     rss[$name]=$(median < "$ZS_DIR/rss.$name" | awk '{ printf "%.1f", $1 / 1024 }')
 done
-record "resident_10s_shown ${rss[ours]} ${rss[minimal]} MB 1.10"
+record "resident_10s_shown ${rss[ours]} ${rss[minimal_sound]} MB 1.03"
 
 # The visible window of process PID called NAME.
 window_of() {
@@ -146,9 +147,9 @@ measure_cpu() {
 }
 
 # Three devices and three minimal_idle programs shown in one row across the screen, by turns, the pointer
-# away from them: CPU time over 60 s on a quiet desktop, then over 60 s with oneko's cat running across the
-# row after a pointer that jumps from one end of it to the other.
-zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet, then 60 s with oneko"
+# away from them: CPU time over 60 s on a quiet desktop. Then a small window crosses each of them by steps along
+# the same path relative to the window, by turns, twice: the CPU time of each program over its own crossing.
+zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet, then over 2 crossings of each"
 cpu_names=()
 for ((set = 0; set < 3; set++)); do
     zs_spawn "device$set" env QT_QPA_PLATFORM=xcb "$program"
@@ -156,29 +157,39 @@ for ((set = 0; set < 3; set++)); do
     cpu_names+=("device$set" "idle$set")
 done
 xdotool mousemove 0 767
+declare -A crossed=()
 for ((set = 0; set < 3; set++)); do
     show_from_tray "${ZS_PID[device$set]}"
     zs_wait_for 10 shown "${ZS_PID[idle$set]}" || zs_fail "minimal_idle did not show its window"
-    xdotool windowmove "$(window_of "${ZS_PID[device$set]}" "Zorplet 2")" $((16 + 332 * set)) 300
-    xdotool windowmove "$(window_of "${ZS_PID[idle$set]}" "minimal idle")" $((182 + 332 * set)) 300
+    crossed[device$set]=$(window_of "${ZS_PID[device$set]}" "Zorplet 2")
+    crossed[idle$set]=$(window_of "${ZS_PID[idle$set]}" "minimal idle")
+    xdotool windowmove --sync "${crossed[device$set]}" $((16 + 332 * set)) 300
+    xdotool windowmove --sync "${crossed[idle$set]}" $((182 + 332 * set)) 300
 done
 xdotool mousemove 0 767
 sleep 2
 measure_cpu quiet 60
-zs_spawn oneko oneko
-zs_spawn pointer bash -c 'while :; do xdotool mousemove 4 420; sleep 9; xdotool mousemove 1019 420; sleep 9; done'
-sleep 2
-measure_cpu oneko 60
-zs_stop pointer
-zs_stop oneko
+for ((round = 0; round < 2; round++)); do
+    for ((set = 0; set < 3; set++)); do
+        for name in "device$set" "idle$set"; do
+            start=$(cpu_ms "${ZS_PID[$name]}")
+            "$build/bench/tools/cross_window" "${crossed[$name]}" 300
+            # The last exposure's repaint.
+            sleep 0.2
+            zs_running "$name" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name.err")"
+            awk -v end="$(cpu_ms "${ZS_PID[$name]}")" -v start="$start" \
+                'BEGIN { printf "%.1f\n", end - start }' >> "$ZS_DIR/cpu.exposures.${name%[0-9]}"
+        done
+    done
+done
 declare -A cpu=()
-for phase in quiet oneko; do
+for phase in quiet exposures; do
     for name in device idle; do
         cpu[$phase.$name]=$(median < "$ZS_DIR/cpu.$phase.$name")
     done
 done
-record "cpu_60s_shown_idle ${cpu[quiet.device]} ${cpu[quiet.idle]} ms 1.10"
-record "cpu_60s_shown_oneko ${cpu[oneko.device]} ${cpu[oneko.idle]} ms 1.10"
+record "cpu_60s_shown_idle ${cpu[quiet.device]} ${cpu[quiet.idle]} ms 1.05"
+record "cpu_exposures ${cpu[exposures.device]} ${cpu[exposures.idle]} ms 1.05"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
 # key_cue playing the same beep file on a stream connected beforehand; twenty presses of each by turns.
@@ -213,7 +224,7 @@ awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
 for kind in ours limit; do
     [[ $(wc -l < "$ZS_DIR/delay.$kind") == 20 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
-record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.2"
+record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.10"
 zs_stop_all
 
 # --- Under Wine, on a desktop of its own with the tray Wine paints in. A first program keeps the prefix's desktop
@@ -244,19 +255,20 @@ awk '{
 }' "$results"
 echo
 echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
-echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: a bare repaint of the"
-echo "  character's rectangle; exec_to_tray, resident_10s_shown: bench/minimal_tray; cpu_60s_shown_idle (quiet"
-echo "  desktop), cpu_60s_shown_oneko (oneko's cat running across the windows): bench/minimal_idle; cue_latency"
-echo "  (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
+echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: the character's rectangle"
+echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
+echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"
+echo "  window moved across each in 300 steps): bench/minimal_idle; cue_latency (key press to first sound at the null"
+echo "  sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
 echo "  wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
 echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
-    "minimal_tray_sound (the minimal program that has played a tone through libpulse) ${rss[minimal_sound]}:" \
-    "ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal_sound]}" 'BEGIN { printf "%.2f", a / b }')," \
-    "it / minimal_tray $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
+    "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \
+    "minimal_tray_sound / it $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
 each_press() {
     sort -g "$1" | awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $1 }'
 }
 echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
-echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)"
+echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)," \
+    "$exposure_instructions per exposure of the whole face"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \
     "decodes of its files: ratio $(awk -v a="$scheme_instructions" -v b="$scheme_decode_instructions" 'BEGIN { printf "%.2f", a / b }')"

@@ -24,7 +24,7 @@ void Form1::routeFaceEvents()
 void Form1::ShowBack()
 {
     PlayCue(AssetPath(AssetFiles::turnCue), mPopupSound.checked());
-    mPopupSide.caption = "&Front";
+    mPopupSide.setCaption("&Front");
     BackView.setVisible(true);
     ZorpChar.setVisible(false);
     ResetButton.setVisible(true);
@@ -33,7 +33,7 @@ void Form1::ShowBack()
 void Form1::ShowFront()
 {
     PlayCue(AssetPath(AssetFiles::turnCue), mPopupSound.checked());
-    mPopupSide.caption = "&Back";
+    mPopupSide.setCaption("&Back");
     BackView.setVisible(false);
     ZorpChar.setVisible(true);
     ResetButton.setVisible(false);
@@ -41,7 +41,7 @@ void Form1::ShowFront()
 
 void Form1::mPopupSide_Click()
 {
-    if (mPopupSide.caption == "&Back")
+    if (mPopupSide.caption() == "&Back")
         ShowBack();
     else
         ShowFront();

@@ -39,10 +39,10 @@ void Form1Base::buildMenu()
     auto add = [&](int level, const char* name, const char* caption, bool checked, bool checkable) {
         auto item = std::make_unique<platform::MenuItem>(name, caption);
         item->setChecked(platform::toBoolean(checked));
-        item->checkable = checkable;
+        item->setCheckable(checkable);
         parents.resize(level);
         if (level > 0)
-            parents[level - 1]->items.push_back(item.get());
+            parents[level - 1]->addItem(*item);
         parents.push_back(item.get());
         menuItems.push_back(std::move(item));
     };
@@ -52,7 +52,7 @@ void Form1Base::buildMenu()
             for (const ColorScheme& scheme : ColorSchemes)
                 add(design.level + 1, scheme.item, scheme.caption, scheme.checkedAtStart, true);
     }
-    menuItems.front()->visible = false;
+    menuItems.front()->setVisible(false);
 }
 
 PictureControl& Form1Base::control(const char* name, int index) const

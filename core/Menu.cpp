@@ -20,18 +20,18 @@ void Form1::connectTrayAndMenu()
 
 void Form1::ShowDevice()
 {
-    mPopupStatus.caption = "&Hide";
+    mPopupStatus.setCaption("&Hide");
     setVisible(true);
 }
 
 void Form1::mPopupStatus_Click()
 {
-    if (mPopupStatus.caption == "&Show") {
+    if (mPopupStatus.caption() == "&Show") {
         PlayCue(AssetPath(AssetFiles::restoreCue), mPopupSound.checked());
         ShowDevice();
     } else {
         PlayCue(AssetPath(AssetFiles::hideCue), mPopupSound.checked());
-        mPopupStatus.caption = "&Show";
+        mPopupStatus.setCaption("&Show");
         setVisible(false);
     }
 }

@@ -103,7 +103,13 @@ void DeviceRig::changeScheme(int number)
 // The window system's next look at the event queue: the update request that the changes posted is delivered.
 void DeviceRig::flushRepaint() { QCoreApplication::sendPostedEvents(); }
 
-void DeviceRig::bareRepaintCharacter() { form->window()->repaint(platform::qt::toQRect(form->ZorpChar.pixelRect())); }
+void DeviceRig::bareRepaintCharacter()
+{
+    form->controlsChanged(form->ZorpChar.pixelRect());
+    flushRepaint();
+}
+
+void DeviceRig::exposeFace() { form->window()->repaint(); }
 
 QStringList DeviceRig::pressFiles() const
 {

@@ -37,8 +37,11 @@ public:
     // Reads and decodes a picture file as the program's loader does, with none of the program around it:
     // GIF files with our giflib decoder, ICO files with Qt's reader (every image of the file).
     static bool bareDecode(const QString& path);
-    // Repaints the character's rectangle of the shown window.
+    // The character's rectangle of the shown window composed anew from the controls and repainted, as any change
+    // of the character needs.
     void bareRepaintCharacter();
+    // Repaints the whole face with nothing changed, as an exposure asks of a window that keeps no picture itself.
+    void exposeFace();
     // Paint events the window has had.
     int paints() const { return paintCount; }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Runs heartbeat ticks, presses and releases of button B, colour scheme changes or the bare decodes of a
-// scheme change's five files, with callgrind collecting only the COUNT measured steps, so that the collected
-// instructions divided by COUNT are one step's.
-// Usage: valgrind --tool=callgrind --collect-atstart=no device_instructions tick|press|scheme|scheme-decodes COUNT
+// Runs heartbeat ticks, presses and releases of button B, colour scheme changes, the bare decodes of a scheme
+// change's five files or repaints of the whole face as an exposure asks for them, with callgrind collecting only
+// the COUNT measured steps, so that the collected instructions divided by COUNT are one step's.
+// Usage: valgrind --tool=callgrind --collect-atstart=no device_instructions STEP COUNT
+//   STEP: tick, press, scheme, scheme-decodes or exposure
 
 #include "bench/device/DeviceRig.h"
 
@@ -33,10 +34,11 @@ int main(int argc, char** argv)
              for (const QString& file : schemeFiles[turn++ % 2])
                  DeviceRig::bareDecode(file);
          }},
+        {"exposure", [&] { rig.exposeFace(); }},
     };
     const auto found = argc == 3 ? steps.find(argv[1]) : steps.end();
     if (found == steps.end()) {
-        std::fprintf(stderr, "usage: %s tick|press|scheme|scheme-decodes COUNT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s tick|press|scheme|scheme-decodes|exposure COUNT\n", argv[0]);
         return 2;
     }
     const std::function<void()>& step = found->second;

@@ -41,6 +41,10 @@
 #                                  WAYLAND_DISPLAY; returns once its desktop shows, in ZS_WESTON_DESKTOP, and holds still.
 # zs_weston_screenshot FILE        Saves weston's picture of its whole output as a PNG picture.
 # zs_weston_still FILE             Saves weston's picture once two in a row are the same (animations over).
+# zs_start_weston_in_x             Starts weston (1000x740, pixman) with XWayland in a window at 0,0 of an Xvfb of its own,
+#                                  whose pointer is weston's: xdotool on $ZS_WESTON_POINTER_DISPLAY moves and presses
+#                                  weston's own pointer, at weston's coordinates. Exports DISPLAY (its XWayland) and
+#                                  WAYLAND_DISPLAY; returns once X answers and weston's pointer is in its window.
 # zs_start_mutter                  Starts a headless mutter (1024x768) with XWayland on the run's session bus (start
 #                                  it first); exports DISPLAY, XAUTHORITY and WAYLAND_DISPLAY once X answers.
 # zs_record_start FILE             Records test.monitor into FILE (raw s16le mono 44100 Hz); returns once samples
@@ -374,14 +378,20 @@ zs__weston_desktop_drawn() {
     [[ $(zs_pixel "$ZS_DIR/weston-desktop.png" 640 512) == "$ZS_WESTON_DESKTOP" ]]
 }
 
-zs_start_weston() {
+# zs__spawn_weston BACKEND WIDTH HEIGHT: starts weston with XWayland on that backend, its output that large; exports
+# DISPLAY and WAYLAND_DISPLAY once weston names its X display.
+zs__spawn_weston() {
     printf '%s\n' '[shell]' 'startup-animation=none' "background-color=0xff${ZS_WESTON_DESKTOP#\#}" \
         > "$ZS_DIR/weston.ini"
-    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend=headless-backend.so --use-pixman --debug \
-        --xwayland --socket=zs-wayland --width=1280 --height=1024
+    zs_spawn weston weston --config="$ZS_DIR/weston.ini" --backend="$1" --use-pixman --debug \
+        --xwayland --socket=zs-wayland --width="$2" --height="$3"
     zs_wait_for 10 zs__weston_display > /dev/null || zs_fail "weston named no X display"
     DISPLAY=$(zs__weston_display)
     export DISPLAY WAYLAND_DISPLAY=zs-wayland
+}
+
+zs_start_weston() {
+    zs__spawn_weston headless-backend.so 1280 1024
     zs_wait_for 10 zs__weston_desktop_drawn || zs_fail "weston's desktop did not show its colour"
     zs_weston_still "$ZS_DIR/weston-desktop.png"
     zs_log "weston with XWayland on $DISPLAY"
@@ -404,6 +414,22 @@ zs__weston_same_twice() {
 zs_weston_still() {
     zs_weston_screenshot "$1"
     zs_wait_for 10 zs__weston_same_twice "$1" || zs_fail "weston's picture did not hold still"
+}
+
+zs__weston_x_answers() {
+    zs_running weston || zs_fail "weston ended: $(tail -n 5 "$ZS_DIR/weston.err")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
+}
+
+# Weston takes the pointer of the X server it runs in only once the pointer has entered its window, so the pointer
+# leaves the window and comes back. Its XWayland starts at the first X client.
+zs_start_weston_in_x() {
+    zs_start_x
+    ZS_WESTON_POINTER_DISPLAY=$DISPLAY
+    zs__spawn_weston x11-backend.so 1000 740
+    zs_wait_for 10 zs__weston_x_answers || zs_fail "weston's XWayland did not answer"
+    DISPLAY=$ZS_WESTON_POINTER_DISPLAY xdotool mousemove --sync 1010 750 mousemove --sync 500 370
+    zs_log "weston with XWayland on $DISPLAY in a window of $ZS_WESTON_POINTER_DISPLAY"
 }
 
 zs__mutter_display() {

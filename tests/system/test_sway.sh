@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Under sway through XWayland: sway places X windows itself and carries out none of their own moves, but moves a
-# window that hands it the move (_NET_WM_MOVERESIZE), following sway's own pointer. The device shows centred; its
-# first drag finds its own move not done and hands the rest to sway, which moves it along the pointer's way from
-# then on; every later drag is sway's from the press, and moves the device by exactly the pointer's way. The place
-# the program then tells itself, by a ConfigureNotify to its own window, is where the device stands.
+# window that hands it the move (_NET_WM_MOVERESIZE), following sway's own pointer. The device shows centred; sway
+# leaves the request that the program makes once it shows unanswered, so every drag, the first one too, is sway's
+# from the press, and moves the device by exactly the pointer's way. The place the program then tells itself, by a
+# ConfigureNotify to its own window, is where the device stands.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/sway_helpers.sh"
 
@@ -29,13 +29,11 @@ pointer_drag() {
     sway_pointer to $((x + $1)) $(($2 + y)) pause 50 down pause 50 "${steps[@]}" up pause 50
 }
 
+# pointer_drag leaves x and y at the device's place at its press.
 pointer_drag 70 90 100 50
-read -r fx fy _ <<< "$(sway_rect "Zorplet 2")"
-lost=$((x + 100 - fx))
-((lost >= 0 && lost < 100 && fy == y + 50 - lost / 2)) ||
-    zs_fail "the first drag by 100,50 left the device at $fx $fy, off the pointer's way from $x $y"
-zs_log "the first drag moved the device from $x $y to $fx $fy: $lost pixels of the way went before sway took it"
-
+read -r nx ny _ <<< "$(sway_rect "Zorplet 2")"
+[[ "$nx $ny" == "$((x + 100)) $((y + 50))" ]] ||
+    zs_fail "the first drag by 100,50 moved the device from $x $y to $nx $ny"
 pointer_drag 70 90 100 50
 read -r nx ny _ <<< "$(sway_rect "Zorplet 2")"
 [[ "$nx $ny" == "$((x + 100)) $((y + 50))" ]] ||
@@ -56,4 +54,4 @@ told() {
 }
 zs_wait_for 3 told || zs_fail "the program did not take the device's place $nx $ny back: it last told itself" \
     "$(grep -A1 'synthetic YES' "$ZS_DIR/notices.out" | grep -o '([-0-9]*,[-0-9]*)' | tail -n 1)"
-zs_log "every drag after the first moved the device by the pointer's way, to $nx $ny"
+zs_log "every drag moved the device by the pointer's way, to $nx $ny"

@@ -4,7 +4,7 @@
 #
 # device_window                    Prints the program's viewable device window; fails while there is none.
 # device_shown                     Succeeds while a device window of the program is viewable.
-# tray_icon_alternates ICON        Succeeds if ICON shows two pictures by turns within two seconds.
+# tray_icon_alternates ICON        Succeeds if ICON shows two pictures by turns within a few seconds.
 # tray_double_click ICON           Double-clicks ICON; TRAY_EVENT_MS is the clock just before the second click.
 # ABOUT_CAPTION                    The About window's caption.
 # tray_menu_window ICON            Prints the program's popup menu while it shows: a viewable window of the program
@@ -38,7 +38,8 @@ tray_icon_alternates() {
     local first second now i
     first=$(tray__picture "$1")
     for ((i = 0; i < 20; i++)); do
-        sleep 0.1
+        # Pauses of changing length, so that pictures slow to take cannot fall on the same frame each time.
+        sleep "0.$((1 + i % 4 * 2))"
         now=$(tray__picture "$1")
         if [[ -z ${second:-} ]]; then
             [[ $now == "$first" ]] || second=$now

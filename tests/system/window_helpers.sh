@@ -11,10 +11,14 @@
 # face_menu_open                   Succeeds while there is one.
 # above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
 # choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
-#                                  &Top"'s access key; returns once the menu closed.
-# drag_device GX GY DX DY STEPS    Presses on $DEVICE GX,GY pixels into it, moves the pointer by DX,DY in STEPS steps
-#                                  and releases, with xdotool; fails unless the device then stands DX,DY from where
-#                                  it stood, moved there by the program itself: the place its size hints ask for.
+#                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
+#                                  place needs it to have moved since ("mousemove --sync" waits for a move).
+# drag_moves_device GX GY DX DY STEPS
+#                                  Presses on $DEVICE GX,GY pixels into it, moves the pointer by DX,DY in STEPS steps
+#                                  20 ms apart and releases, with xdotool on $POINTER_DISPLAY (unless set, the device's display);
+#                                  fails unless the device then stands DX,DY from where it stood.
+# drag_device GX GY DX DY STEPS    The same, and fails unless the program moved the device there itself: the place
+#                                  its size hints ask for.
 # device_outline_holds [SCALE]     Fails unless the X shape of $DEVICE, before the window's edge cuts it, has the
 #                                  device outline's extents and rows, each pixel SCALE (1) pixels square.
 # program_moved                    Succeeds while the place that $DEVICE's size hints ask for is where it stands.
@@ -101,17 +105,22 @@ program_moved() {
     [[ $hinted == "$x, $y" ]]
 }
 
-drag_device() {
+drag_moves_device() {
     local gx=$1 gy=$2 dx=$3 dy=$4 steps=$5 moves=() i x y w h
     read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
     for ((i = 1; i <= steps; i++)); do
-        moves+=(mousemove $((x + gx + dx * i / steps)) $((y + gy + dy * i / steps)))
+        moves+=(sleep 0.02 mousemove $((x + gx + dx * i / steps)) $((y + gy + dy * i / steps)))
     done
-    xdotool mousemove --sync $((x + gx)) $((y + gy)) mousedown 1 "${moves[@]}" mouseup 1
+    DISPLAY=${POINTER_DISPLAY:-$DISPLAY} xdotool mousemove --sync $((x + gx)) $((y + gy)) mousedown 1 "${moves[@]}" \
+        mouseup 1
     moved() { [[ $(zs_window_geometry "$DEVICE") == "$((x + dx)) $((y + dy)) $w $h" ]]; }
     zs_wait_for 3 moved ||
         zs_fail "a drag from $gx,$gy by $dx,$dy in $steps steps left the device at $(zs_window_geometry "$DEVICE")," \
             "not at $((x + dx)) $((y + dy))"
+}
+
+drag_device() {
+    drag_moves_device "$@"
     program_moved || zs_fail "the program did not make the moves of the drag itself: the device stands at" \
         "$(zs_window_geometry "$DEVICE"), its size hints ask for $(xprop -id "$DEVICE" WM_NORMAL_HINTS | grep location)"
 }

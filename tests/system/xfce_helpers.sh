@@ -4,8 +4,9 @@
 # zs_start_bus). Its configuration is written beforehand, so that no first-run dialog asks for one: one panel along
 # the top of the screen with only the notification area plugin, which hosts StatusNotifier items and XEmbed icons.
 #
-# xfce_start_panel                 Starts xfconfd and xfce4-panel, as xfconfd and panel; returns once the panel's
+# xfce_start_panel [ICON_SIZE]     Starts xfconfd and xfce4-panel, as xfconfd and panel; returns once the panel's
 #                                  StatusNotifierWatcher is on the bus and its window shows. XFCE_PANEL is that window.
+#                                  ICON_SIZE is the notification area's icon size setting, its own unless given.
 # xfce_panel_windows               Prints the viewable windows of the panel and its plugins' processes but the panel
 #                                  itself: its open menus.
 
@@ -24,9 +25,10 @@ xfce__settings_ready() {
 }
 
 xfce_start_panel() {
-    local config=$HOME/.config/xfce4/xfconf/xfce-perchannel-xml
+    local config=$HOME/.config/xfce4/xfconf/xfce-perchannel-xml icon_size=""
+    [[ -z ${1:-} ]] || icon_size="<property name=\"icon-size\" type=\"int\" value=\"$1\"/>"
     mkdir -p "$config"
-    cat > "$config/xfce4-panel.xml" << 'EOF'
+    cat > "$config/xfce4-panel.xml" << EOF
 <?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
   <property name="configver" type="int" value="2"/>
@@ -43,7 +45,7 @@ xfce_start_panel() {
     </property>
   </property>
   <property name="plugins" type="empty">
-    <property name="plugin-1" type="string" value="systray"/>
+    <property name="plugin-1" type="string" value="systray">$icon_size</property>
   </property>
 </channel>
 EOF

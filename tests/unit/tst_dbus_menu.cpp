@@ -26,12 +26,12 @@ struct Tree {
     Tree()
     {
         for (MenuItem* item : {&status, &separator, &sound, &color})
-            root.items.push_back(item);
-        color.items = {&red, &white};
+            root.addItem(*item);
+        color.setItems({&red, &white});
         sound.setChecked(platform::True);
         red.setChecked(platform::True);
         for (MenuItem* item : {&sound, &red, &white})
-            item->checkable = true;
+            item->setCheckable(true);
         for (MenuItem* item : {&status, &separator, &sound, &color, &red, &white})
             item->Click = [this, item] { clicked.push_back(item); };
     }
@@ -125,11 +125,11 @@ void DBusMenuTest::layoutIsTheTreeAsItIsNow()
         "    6 label=_White toggle-state=0 toggle-type=checkmark",
     };
     QCOMPARE(layoutOf(menu), atStart);
-    tree.status.caption = "&Hide";
+    tree.status.setCaption("&Hide");
     tree.sound.setChecked(platform::False);
     tree.red.setChecked(platform::False);
     tree.white.setChecked(platform::True);
-    tree.separator.visible = false;
+    tree.separator.setVisible(false);
     const QStringList changed{
         "0 children-display=submenu",
         "  1 label=_Hide",
@@ -213,7 +213,7 @@ void DBusMenuTest::clickRunsTheHandlerAfterTheCall()
     QFETCH(bool, visible);
     QFETCH(QString, runs);
     Tree tree;
-    tree.status.visible = visible;
+    tree.status.setVisible(visible);
     DBusMenu menu([&] { return &tree.root; });
     menu.Event(id, event, QDBusVariant(0), 0);
     QVERIFY(tree.clicked.empty());
@@ -250,7 +250,7 @@ void DBusMenuTest::changesAreTold_data()
     QTest::addColumn<bool>("layoutUpdated");
     const Change none = [](Tree&) {};
     QTest::newRow("nothing") << none << none << QStringList() << QStringList() << false;
-    QTest::newRow("caption") << none << Change([](Tree& tree) { tree.status.caption = "&Hide"; })
+    QTest::newRow("caption") << none << Change([](Tree& tree) { tree.status.setCaption("&Hide"); })
                              << QStringList{"1 label=_Hide"} << QStringList() << false;
     QTest::newRow("mark set") << none << Change([](Tree& tree) { tree.white.setChecked(platform::True); })
                               << QStringList{"6 toggle-state=1"} << QStringList() << false;
@@ -268,21 +268,21 @@ void DBusMenuTest::changesAreTold_data()
         << Change([](Tree& tree) { tree.status.setChecked(platform::True); })
         << Change([](Tree& tree) { tree.status.setChecked(platform::False); }) << QStringList()
         << QStringList{"1 toggle-state toggle-type"} << false;
-    QTest::newRow("hidden") << none << Change([](Tree& tree) { tree.separator.visible = false; })
+    QTest::newRow("hidden") << none << Change([](Tree& tree) { tree.separator.setVisible(false); })
                             << QStringList{"2 visible=false"} << QStringList() << false;
-    QTest::newRow("shown again") << Change([](Tree& tree) { tree.white.visible = false; })
-                                 << Change([](Tree& tree) { tree.white.visible = true; }) << QStringList()
+    QTest::newRow("shown again") << Change([](Tree& tree) { tree.white.setVisible(false); })
+                                 << Change([](Tree& tree) { tree.white.setVisible(true); }) << QStringList()
                                  << QStringList{"6 visible"} << false;
     QTest::newRow("caption and mark") << none << Change([](Tree& tree) {
-        tree.status.caption = "&Hide";
+        tree.status.setCaption("&Hide");
         tree.sound.setChecked(platform::False);
     }) << QStringList{"1 label=_Hide", "3 toggle-state=0"}
                                       << QStringList() << false;
-    QTest::newRow("item added") << none << Change([](Tree& tree) { tree.color.items.push_back(&tree.spare); })
-                                << QStringList() << QStringList() << true;
+    QTest::newRow("item added") << none << Change([](Tree& tree) { tree.color.addItem(tree.spare); }) << QStringList()
+                                << QStringList() << true;
     QTest::newRow("item added, caption changed") << none << Change([](Tree& tree) {
-        tree.color.items.push_back(&tree.spare);
-        tree.sound.caption = "&Quiet";
+        tree.color.addItem(tree.spare);
+        tree.sound.setCaption("&Quiet");
     }) << QStringList{"3 label=_Quiet"} << QStringList()
                                                  << true;
 }
@@ -349,14 +349,14 @@ void DBusMenuTest::aboutToShowAsksOnlyWhereItemsChanged()
     // Properties are told with the signal, so the submenu is as the tray has it.
     tree.red.setChecked(platform::False);
     tree.white.setChecked(platform::True);
-    tree.white.caption = "W&hite";
+    tree.white.setCaption("W&hite");
     QVERIFY(!menu.AboutToShow(4));
     QCOMPARE(properties.size(), 1);
     QCOMPARE(updatedOf(properties[0][0].value<QList<DBusMenuItemProperties>>()),
              (QStringList{"5 toggle-state=0", "6 label=W_hite toggle-state=1"}));
 
     // An item comes into the submenu: it is read again, and only it.
-    tree.color.items.push_back(&tree.spare);
+    tree.color.addItem(tree.spare);
     QVERIFY(menu.AboutToShow(4));
     QCOMPARE(layouts.size(), 1);
     QVERIFY(menu.AboutToShow(4));

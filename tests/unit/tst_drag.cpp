@@ -37,10 +37,12 @@ void sendMouse(QWidget* window, QEvent::Type type, QPoint local, QPoint screen, 
 }
 
 // A window manager that leaves the window where it placed it, whatever the program asks, until it moves the window
-// itself; or, honouring, one that carries out every move. It counts the moves it is handed.
+// itself; or, honouring, one that carries out every move. It counts the moves it is handed. One that answers
+// answers the request that changes nothing at once.
 struct StandInWindowManager {
     QWidget* window = nullptr;
     bool honours = false;
+    bool answers = true;
     bool movesItself = true;
     QPoint place;
     int handed = 0;
@@ -52,6 +54,11 @@ struct StandInWindowManager {
                 [this](QWindow&) {
                     ++handed;
                     return movesItself;
+                },
+                [this](QWindow&, const std::function<void()>& sent, const std::function<void()>& answered) {
+                    sent();
+                    if (answers)
+                        answered();
                 }};
     }
 };
@@ -88,10 +95,13 @@ private slots:
     void releaseTakenByTheWindowManagerEndsTheDrag();
     void pointerBackAtTheStartTellsNothingYet();
     void windowManagerThatCannotMoveTheWindow();
+    void unansweredRequestHandsTheFirstDragOverFromThePress();
+    void pressRightAfterShowingFindsOutAtItsFirstMove();
+    void answeredRequestLeavesTheFirstPressTheProgramsOwn();
 
 private:
     // Shows the device under the stand-in window manager, which has it where the program placed it.
-    void underStandIn(bool honours);
+    void underStandIn(bool honours, bool answers = true);
     void press(QPoint at);
     void moveTo(QPoint at, Qt::MouseButtons held = Qt::LeftButton);
     void release(QPoint at);
@@ -351,12 +361,12 @@ void DragTest::buttonsAndResetStartNoDrag()
     QCOMPARE(window->pos(), start);
 }
 
-void DragTest::underStandIn(bool honours)
+void DragTest::underStandIn(bool honours, bool answers)
 {
-    device->setVisible(true);
-    start = device->window()->pos();
-    standIn = {device->window(), honours, true, start, 0};
+    standIn = {device->window(), honours, answers, true, {}, 0};
     platform::setWindowManagerForTesting(standIn.manager());
+    device->setVisible(true);
+    start = standIn.place = device->window()->pos();
 }
 
 // Pointer places are given in the window as it stood at the start.
@@ -500,6 +510,55 @@ void DragTest::windowManagerThatCannotMoveTheWindow()
     release({90, 100});
     QCOMPARE(device->window()->pos(), start);
     QCOMPARE(device->state.Dragging, False);
+}
+
+void DragTest::unansweredRequestHandsTheFirstDragOverFromThePress()
+{
+    underStandIn(false, false);
+    waitOutTheBound();
+    press({70, 90});
+    QCOMPARE(standIn.handed, 1);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Request unanswered")).size(), 1);
+    // The program asks for nothing; the window manager moves the window by the pointer's whole way.
+    moveTo({170, 140});
+    QCOMPARE(device->window()->pos(), start);
+    standIn.place = start + QPoint(100, 50);
+    release({170, 140});
+    QCOMPARE(device->state.Dragging, False);
+    QCOMPARE(device->window()->pos(), start + QPoint(100, 50));
+    QCOMPARE(device->left(), platform::pixelsToTwips(start.x() + 100 - platform::ScreenOrigin().x));
+    // Later presses are handed over from the press too, and said once.
+    start = device->window()->pos();
+    press({40, 60});
+    QCOMPARE(standIn.handed, 2);
+    release({40, 60});
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Request unanswered")).size(), 1);
+}
+
+// Too soon for the window manager to have answered: the first move of the drag tells.
+void DragTest::pressRightAfterShowingFindsOutAtItsFirstMove()
+{
+    underStandIn(false, false);
+    press({70, 90});
+    QCOMPARE(standIn.handed, 0);
+    moveTo({80, 95});
+    QCOMPARE(standIn.handed, 0);
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 1);
+    QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Request unanswered")), QStringList());
+}
+
+// A window manager that answers but carries out no move is found out at the first move, as one that keeps still.
+void DragTest::answeredRequestLeavesTheFirstPressTheProgramsOwn()
+{
+    underStandIn(false, true);
+    waitOutTheBound();
+    press({70, 90});
+    QCOMPARE(standIn.handed, 0);
+    moveTo({80, 95});
+    QCOMPARE(device->window()->pos(), start + QPoint(10, 5));
+    waitOutTheBound();
+    QCOMPARE(standIn.handed, 1);
 }
 
 QTEST_MAIN(DragTest)

@@ -62,7 +62,7 @@ void SchemesTest::eachItem()
     DeviceFixture fixture;
     Form1& device = fixture.start();
     QCOMPARE(checks(device), QStringLiteral("x....."));
-    QCOMPARE(device.mColor(number).caption, caption);
+    QCOMPARE(device.mColor(number).caption(), caption);
 
     const qsizetype from = fixture.journal.entries.size();
     device.mColor(number).Click();

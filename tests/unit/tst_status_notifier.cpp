@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The tray icon on a StatusNotifier tray, on a session bus of the test's own (run under dbus-run-session): it
 // registers with a watcher whenever one appears, again after the watcher went away and came back; a tray reads its
-// tooltip (also as the icon's description), pictures (every size of an icon file, in its own pixels) and menu over
-// the bus, hears of the menu's changes there, and its activations come back as Qt's activation reasons.
+// tooltip (also as the icon's description), pictures (every size of an icon file, in its own pixels, also by name in
+// the item's theme folder) and menu over the bus, hears of the menu's changes there, and its activations come back
+// as Qt's activation reasons.
 #include "PictureImages.h"
 
 #include "platform/Picture.h"
@@ -13,6 +14,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -108,6 +111,8 @@ private slots:
     void registersAtOnceWithAWatcherThere();
     void trayReadsTipPicturesAndMenu();
     void trayReadsEverySizeOfAnIconFile();
+    void iconNamesFollowTheirPixels();
+    void withoutAThemeFolderTheTrayHasThePictures();
     void activations_data();
     void activations();
 };
@@ -160,7 +165,7 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
     watcher.appear();
     platform::MenuItem root("root", "Popup");
     platform::MenuItem show("show", "&Show");
-    root.items = {&show};
+    root.setItems({&show});
     StatusNotifierItem item(QStringLiteral("Zorplet 2"), [&] { return &root; }, {});
     QImage picture(2, 1, QImage::Format_ARGB32);
     picture.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0xff));
@@ -211,7 +216,7 @@ void StatusNotifierTest::trayReadsTipPicturesAndMenu()
         QStringLiteral("ItemsPropertiesUpdated"), &log, SLOT(take(QDBusMessage))));
     show.setChecked(platform::True);
     item.refreshMenu();
-    show.caption = "&Hide";
+    show.setCaption("&Hide");
     show.setChecked(platform::False);
     item.refreshMenu();
     QTRY_COMPARE(log.heard.size(), 2);
@@ -253,6 +258,85 @@ void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
                                 .arg(pixmaps[index].width)
                                 .arg(pixmaps[index].height)
                                 .arg(images[index].width())));
+
+    // The same pictures by name in the theme folder, each size in its own, and the largest beside them.
+    const QDir theme(itemProperty(itemService(watcher.registered), QStringLiteral("IconThemePath")).toString());
+    const QString name = itemProperty(itemService(watcher.registered), QStringLiteral("IconName")).toString();
+    QVERIFY(theme.exists());
+    QVERIFY(!name.isEmpty());
+    QFile index(theme.filePath(QStringLiteral("hicolor/index.theme")));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString indexText = QString::fromUtf8(index.readAll());
+    for (const QImage& image : images) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(image.width());
+        const QString file = theme.filePath(QStringLiteral("hicolor/%1/%2.png").arg(folder, name));
+        QVERIFY2(samePixels(QImage(file), image), qPrintable(file));
+        QVERIFY2(indexText.contains(QStringLiteral("[%1]\nSize=%2\n").arg(folder).arg(image.width())),
+                 qPrintable(indexText));
+    }
+    QVERIFY(samePixels(QImage(theme.filePath(name + QStringLiteral(".png"))), images.last()));
+    watcher.vanish();
+}
+
+// A tray may keep an icon by its name: a name stands for the same pixels, the name of other pixels is another, and
+// each stays in the folder while the item lives. A home-made icon of one picture gets its one size.
+void StatusNotifierTest::iconNamesFollowTheirPixels()
+{
+    Watcher watcher;
+    watcher.appear();
+    QString folder;
+    {
+        StatusNotifierItem item(QStringLiteral("Zorplet 2"), [] { return nullptr; }, {});
+        QTRY_COMPARE(watcher.registered.size(), 1);
+        const QString service = itemService(watcher.registered);
+        const auto nameNow = [&] { return itemProperty(service, QStringLiteral("IconName")).toString(); };
+        QImage red(32, 32, QImage::Format_ARGB32);
+        red.fill(qRgba(0xff, 0, 0, 0xff));
+        QImage blue = red;
+        blue.setPixel(5, 7, qRgba(0, 0, 0xff, 0xff));
+        item.setIcon(QIcon(QPixmap::fromImage(red)));
+        const QString redName = nameNow();
+        item.setIcon(QIcon(QPixmap::fromImage(blue)));
+        const QString blueName = nameNow();
+        item.setIcon(QIcon(QPixmap::fromImage(red)));
+        QCOMPARE(nameNow(), redName);
+        QVERIFY(blueName != redName);
+        folder = itemProperty(service, QStringLiteral("IconThemePath")).toString();
+        const QDir theme(folder);
+        QVERIFY(samePixels(QImage(theme.filePath(QStringLiteral("hicolor/32x32/apps/%1.png").arg(redName))), red));
+        QVERIFY(samePixels(QImage(theme.filePath(QStringLiteral("hicolor/32x32/apps/%1.png").arg(blueName))), blue));
+        QCOMPARE(QDir(theme.filePath(QStringLiteral("hicolor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("32x32")});
+    }
+    QVERIFY(!QDir(folder).exists());
+    watcher.vanish();
+}
+
+// Where no folder can be made, the item names no icon and the tray takes the pictures.
+void StatusNotifierTest::withoutAThemeFolderTheTrayHasThePictures()
+{
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temporary = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", "/proc/no-such-folder");
+    qputenv("TMPDIR", "/proc");
+    Watcher watcher;
+    watcher.appear();
+    StatusNotifierItem item(QStringLiteral("Zorplet 2"), [] { return nullptr; }, {});
+    restore("XDG_RUNTIME_DIR", runtime);
+    restore("TMPDIR", temporary);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(qRgba(0xff, 0, 0, 0xff));
+    item.setIcon(QIcon(QPixmap::fromImage(red)));
+    QTRY_COMPARE(watcher.registered.size(), 1);
+    const QString service = itemService(watcher.registered);
+    QCOMPARE(itemProperty(service, QStringLiteral("IconThemePath")).toString(), QString());
+    QCOMPARE(itemProperty(service, QStringLiteral("IconName")).toString(), QString());
+    QCOMPARE(qdbus_cast<platform::SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap"))).size(), 1);
     watcher.vanish();
 }
 

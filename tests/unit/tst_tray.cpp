@@ -143,7 +143,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            seen.push_back({event->type(), QString::fromStdString(device.mPopupStatus.caption),
+            seen.push_back({event->type(), QString::fromStdString(device.mPopupStatus.caption()),
                             qsizetype(fixture.journal.entries.size())});
         return false;
     }
@@ -208,7 +208,7 @@ void TrayTest::addIsTheLastStepOfTheLoadAndCarriesTheRecord()
     QVERIFY(icon->isVisible());
     QCOMPARE(icon->toolTip(), QStringLiteral("Pulsating egg"));
     QVERIFY(!device.visible());
-    QCOMPARE(device.mPopupStatus.caption, QStringLiteral("&Show"));
+    QCOMPARE(device.mPopupStatus.caption(), QStringLiteral("&Show"));
 }
 
 void TrayTest::eachTickRestatesTheRecordWithTheFramesIcon()
@@ -317,7 +317,7 @@ void TrayTest::callbackDecoding()
     QCOMPARE(trayAndMenuEntries(fixture, from), effects);
     const bool shown = effects.contains("Show");
     QCOMPARE(device.visible(), shown);
-    QCOMPARE(device.mPopupStatus.caption, shown ? QStringLiteral("&Hide") : QStringLiteral("&Show"));
+    QCOMPARE(device.mPopupStatus.caption(), shown ? QStringLiteral("&Hide") : QStringLiteral("&Show"));
 }
 
 void TrayTest::doubleClickPlaysTheRestoreCueWithTheSwitch_data()
@@ -347,7 +347,7 @@ void TrayTest::doubleClickPlaysTheRestoreCueWithTheSwitch()
 
     QCOMPARE(trayAndMenuEntries(fixture, from), effects);
     QVERIFY(device.visible());
-    QCOMPARE(device.mPopupStatus.caption, QStringLiteral("&Hide"));
+    QCOMPARE(device.mPopupStatus.caption(), QStringLiteral("&Hide"));
     for (const VisibilityWatch::Seen& seen : watch.seen)
         QCOMPARE(seen.caption, QStringLiteral("&Hide"));
     QCOMPARE(watch.seen.size(), std::size_t(shownBefore ? 0 : 1));
@@ -378,7 +378,7 @@ void TrayTest::callbackWhileBusyOnlyNotesTheMessage()
     QCOMPARE(seenInside, (QList<int>{True, 515, 517, 515, True}));
     QCOMPARE(trayAndMenuEntries(fixture, from), QStringList{"PopupMenu mPopup"});
     QVERIFY(!device.visible());
-    QCOMPARE(device.mPopupStatus.caption, QStringLiteral("&Show"));
+    QCOMPARE(device.mPopupStatus.caption(), QStringLiteral("&Show"));
     QCOMPARE(device.state.TrayMsg, 515);
     QCOMPARE(device.state.TrayBusy, False);
 
@@ -449,7 +449,7 @@ void TrayTest::statusNotifierActivateIsTheDoubleClick()
     const QStringList cuesAndShows = trayAndMenuEntries(fixture, from).filter(QRegularExpression("^(snd|Show)"));
     QCOMPARE(cuesAndShows, effects);
     QVERIFY(device.visible());
-    QCOMPARE(device.mPopupStatus.caption, QStringLiteral("&Hide"));
+    QCOMPARE(device.mPopupStatus.caption(), QStringLiteral("&Hide"));
     QVERIFY(!told.isEmpty());
     const auto changed = told[0][0].value<QList<platform::DBusMenuItemProperties>>();
     QCOMPARE(changed.size(), 1);
@@ -480,7 +480,7 @@ void TrayTest::statusItemShowsAndHides()
     Form1& device = fixture.start();
     const bool showing = captionAfter == QLatin1String("&Hide");
     device.setVisible(!showing);
-    device.mPopupStatus.caption = caption.toStdString();
+    device.mPopupStatus.setCaption(caption.toStdString());
     device.mPopupSound.setChecked(sound);
     VisibilityWatch watch(fixture, device);
     const qsizetype from = fixture.journal.entries.size();
@@ -489,7 +489,7 @@ void TrayTest::statusItemShowsAndHides()
 
     QCOMPARE(trayAndMenuEntries(fixture, from), effects);
     QCOMPARE(device.visible(), showing);
-    QCOMPARE(device.mPopupStatus.caption, captionAfter);
+    QCOMPARE(device.mPopupStatus.caption(), captionAfter);
     QCOMPARE(watch.seen.size(), std::size_t(1));
     QCOMPARE(watch.seen[0].type, showing ? QEvent::Show : QEvent::Hide);
     QCOMPARE(watch.seen[0].caption, captionAfter);
@@ -595,15 +595,15 @@ void TrayTest::menuTreeAtStart()
     std::function<void(const platform::MenuItem&, int)> walk = [&](const platform::MenuItem& item, int level) {
         QString line = QStringLiteral("%1 %2 \"%3\"")
                            .arg(level)
-                           .arg(QString::fromStdString(item.name), QString::fromStdString(item.caption));
+                           .arg(QString::fromStdString(item.name), QString::fromStdString(item.caption()));
         if (item.checked())
             line += " checked";
         if (item.isSeparator())
             line += " separator";
-        if (!item.visible)
+        if (!item.visible())
             line += " invisible";
         tree << line;
-        for (const platform::MenuItem* child : item.items)
+        for (const platform::MenuItem* child : item.items())
             walk(*child, level + 1);
     };
     walk(device.mPopup, 0);
@@ -649,7 +649,7 @@ void TrayTest::withoutNotificationAreaTheDeviceShowsItself()
     QVERIFY(load.filter(QRegularExpression("^Shell_NotifyIconA 0 ")).size() == 1);
     QCOMPARE(load.last(), available ? load.filter("Shell_NotifyIconA").last() : QStringLiteral("Show"));
     QCOMPARE(device.visible(), !available);
-    QCOMPARE(device.mPopupStatus.caption, available ? QStringLiteral("&Show") : QStringLiteral("&Hide"));
+    QCOMPARE(device.mPopupStatus.caption(), available ? QStringLiteral("&Show") : QStringLiteral("&Hide"));
     // The icon is in place for a notification area that turns up later.
     QVERIFY(trayIconOf(device));
     QVERIFY(trayIconOf(device)->isVisible());

@@ -10,7 +10,7 @@ namespace {
 QString face(const Form1& device)
 {
     return QStringLiteral("%1 %2 back %3 char %4 reset %5")
-        .arg(device.BackView.visible() ? "back" : "front", QString::fromStdString(device.mPopupSide.caption))
+        .arg(device.BackView.visible() ? "back" : "front", QString::fromStdString(device.mPopupSide.caption()))
         .arg(device.BackView.visible())
         .arg(device.ZorpChar.visible())
         .arg(device.ResetButton.visible());

@@ -3,6 +3,7 @@
 
 #include "platform/Fatal.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,6 +41,74 @@ xcb_connection_t* qtConnection()
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+// The request of AskUnchangedSize and the wait for its answer, as long as the window lives.
+class UnchangedRequest : public QObject, public QAbstractNativeEventFilter {
+public:
+    UnchangedRequest(QWindow& window, xcb_connection_t* connection, std::function<void()> sent,
+                     std::function<void()> answered)
+        : QObject(&window)
+        , connection(connection)
+        , id(static_cast<xcb_window_t>(window.winId()))
+        , sent(std::move(sent))
+        , answered(std::move(answered))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        if (mapped())
+            send();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // A window manager maps a window once it manages it: only then is a request of the window its to answer.
+        if (event->response_type == XCB_MAP_NOTIFY
+            && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id)
+            send();
+        // The server marks the events that a client sent with the top bit.
+        else if (event->response_type == (XCB_CONFIGURE_NOTIFY | 0x80) && requested
+                 && reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id) {
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+            answered();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool mapped() const
+    {
+        xcb_get_window_attributes_reply_t* const reply =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+        const bool shown = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(reply);
+        return shown;
+    }
+
+    void send()
+    {
+        if (requested)
+            return;
+        xcb_get_geometry_reply_t* const geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        if (!geometry)
+            return;
+        requested = true;
+        const uint32_t size[] = {geometry->width, geometry->height};
+        std::free(geometry);
+        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        xcb_flush(connection);
+        sent();
+    }
+
+    xcb_connection_t* const connection;
+    const xcb_window_t id;
+    const std::function<void()> sent;
+    const std::function<void()> answered;
+    bool requested = false;
+};
 
 } // namespace
 
@@ -120,6 +189,12 @@ void AdoptServerPlace(QWindow& window, QPoint place)
     std::memcpy(sent, &event, sizeof event);
     xcb_send_event(connection, false, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, sent);
     xcb_flush(connection);
+}
+
+void AskUnchangedSize(QWindow& window, std::function<void()> sent, std::function<void()> answered)
+{
+    if (xcb_connection_t* const connection = qtConnection(); connection && window.handle())
+        new UnchangedRequest(window, connection, std::move(sent), std::move(answered));
 }
 
 void SetInputShape(QWindow& window, const QRegion& region)

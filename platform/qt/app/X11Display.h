@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -24,6 +25,12 @@ std::optional<QPoint> ServerPlace(QWindow& window);
 // Tells the toolkit that the window stands at that place, as a window manager does when it places a window: by a
 // ConfigureNotify sent to the window. It arrives through the event loop.
 void AdoptServerPlace(QWindow& window, QPoint place);
+
+// Once the window manager shows the window, asks it for the size the window has: a request that changes nothing,
+// which a window manager that handles the window's requests answers with a synthetic ConfigureNotify, as ICCCM asks
+// of one that leaves a window as it was. Calls `sent` when the request goes out and `answered` when the answer
+// comes; off X11, neither.
+void AskUnchangedSize(QWindow& window, std::function<void()> sent, std::function<void()> answered);
 
 // Where the window takes the mouse: only inside the region (pixels of the window), through the X shape for input.
 void SetInputShape(QWindow& window, const QRegion& region);

@@ -14,7 +14,7 @@ namespace {
 void addInOrder(MenuItem& item, std::vector<MenuItem*>& all)
 {
     all.push_back(&item);
-    for (MenuItem* child : item.items)
+    for (MenuItem* child : item.items())
         addInOrder(*child, all);
 }
 
@@ -60,15 +60,15 @@ QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringL
     } else if (item.isSeparator()) {
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
-        properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption)));
-        if (item.checkable || item.checked() != 0) {
+        properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption())));
+        if (item.checkable() || item.checked() != 0) {
             properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
             properties.insert(QStringLiteral("toggle-state"), item.checked() != 0 ? 1 : 0);
         }
-        if (!item.items.empty())
+        if (!item.items().empty())
             properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
     }
-    if (!isRoot && !item.visible)
+    if (!isRoot && !item.visible())
         properties.insert(QStringLiteral("visible"), false);
     return only(properties, names);
 }
@@ -81,6 +81,7 @@ DBusMenu::DBusMenu(std::function<MenuItem*()> root, QObject* parent)
     qDBusRegisterMetaType<DBusMenuEvent>();
     qDBusRegisterMetaType<QList<DBusMenuEvent>>();
     told = read();
+    toldRevision = MenuItem::revision();
 }
 
 std::vector<MenuItem*> DBusMenu::items() const
@@ -107,16 +108,20 @@ DBusMenu::Reading DBusMenu::read() const
     for (std::size_t id = 0; id < all.size(); ++id) {
         now.properties.push_back(dbusMenuProperties(*all[id], id == 0));
         QList<int> children;
-        for (const MenuItem* child : all[id]->items)
+        for (const MenuItem* child : all[id]->items())
             children << numbers.at(child);
         now.children.push_back(children);
     }
     return now;
 }
 
-// Properties go by item number; a tray reads the properties of items that are new to it by itself.
+// Properties go by item number; a tray reads the properties of items that are new to it by itself. The tree is read
+// again only when an item has changed since the tray was last told.
 void DBusMenu::refresh()
 {
+    if (MenuItem::revision() == toldRevision)
+        return;
+    toldRevision = MenuItem::revision();
     Reading now = read();
     QList<DBusMenuItemProperties> updated;
     QList<DBusMenuItemPropertyNames> removed;
@@ -206,7 +211,7 @@ bool DBusMenu::clicked(int id)
         this,
         [this, id] {
             MenuItem* chosen = item(id);
-            if (chosen && chosen->visible && !chosen->isSeparator() && chosen->items.empty() && chosen->Click) {
+            if (chosen && chosen->visible() && !chosen->isSeparator() && chosen->items().empty() && chosen->Click) {
                 const QPointer<DBusMenu> self(this);
                 chosen->Click();
                 if (self)

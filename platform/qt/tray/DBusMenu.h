@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     // `root` gives the tree at each call, or none once it is gone.
     explicit DBusMenu(std::function<MenuItem*()> root, QObject* parent = nullptr);
 
-    // Tells the tray what has changed in the tree since it was last told.
+    // Tells the tray what has changed in the tree since it was last told; nothing to do where no item has changed.
     void refresh();
 
     uint version() const { return 3; }
@@ -82,6 +83,8 @@ private:
     std::function<MenuItem*()> root;
     uint revision = 1;
     Reading told;
+    // MenuItem::revision() when the tray was last told.
+    std::uint64_t toldRevision = 0;
     // The children of each item as GetLayout last gave them.
     std::map<int, QList<int>> sent;
 };

@@ -13,15 +13,15 @@ namespace {
 // Only checked items are checkable, so unchecked ones show no empty box.
 void fill(QMenu& menu, const MenuItem& parent)
 {
-    for (MenuItem* item : parent.items) {
-        if (!item->visible)
+    for (MenuItem* item : parent.items()) {
+        if (!item->visible())
             continue;
         if (item->isSeparator()) {
             menu.addSeparator();
-        } else if (!item->items.empty()) {
-            fill(*menu.addMenu(QString::fromStdString(item->caption)), *item);
+        } else if (!item->items().empty()) {
+            fill(*menu.addMenu(QString::fromStdString(item->caption())), *item);
         } else {
-            QAction* action = menu.addAction(QString::fromStdString(item->caption));
+            QAction* action = menu.addAction(QString::fromStdString(item->caption()));
             action->setData(QVariant::fromValue(static_cast<void*>(item)));
             action->setCheckable(item->checked() != 0);
             action->setChecked(item->checked() != 0);

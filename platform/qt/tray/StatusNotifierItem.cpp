@@ -20,9 +20,9 @@ const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
 const QString MenuPath = QStringLiteral("/MenuBar");
 
-SniPixmap pixmapOf(const QImage& picture)
+// The picture in ARGB32.
+SniPixmap pixmapOf(const QImage& image)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     SniPixmap pixmap{image.width(), image.height(), QByteArray(qsizetype(image.width()) * image.height() * 4, 0)};
     auto* out = reinterpret_cast<quint32*>(pixmap.argb.data());
     for (int y = 0; y < image.height(); ++y) {
@@ -78,9 +78,18 @@ void StatusNotifierItem::registerWithWatcher()
     connection.call(call, QDBus::NoBlock);
 }
 
+// Each size of the icon once, in its own pixels, whatever the screen's scale: the tray picks the size it draws.
 void StatusNotifierItem::setIcon(const QIcon& picture)
 {
-    icon = picture;
+    images.clear();
+    QList<QSize> sizes;
+    for (const QSize& size : picture.availableSizes()) {
+        if (sizes.contains(size))
+            continue;
+        sizes << size;
+        images << picture.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    nameInTheme = theme.nameOf(images);
     emit NewIcon();
 }
 
@@ -94,17 +103,11 @@ void StatusNotifierItem::refreshMenu() { menu->refresh(); }
 
 QString StatusNotifierItem::id() const { return QCoreApplication::applicationName(); }
 
-// Each size of the icon once, in its own pixels: the tray picks the size it draws, whatever the screen's scale.
 SniPixmaps StatusNotifierItem::iconPixmap() const
 {
     SniPixmaps pixmaps;
-    QList<QSize> sizes;
-    for (const QSize& size : icon.availableSizes()) {
-        if (sizes.contains(size))
-            continue;
-        sizes << size;
-        pixmaps << pixmapOf(icon.pixmap(size, 1.0).toImage());
-    }
+    for (const QImage& image : images)
+        pixmaps << pixmapOf(image);
     return pixmaps;
 }
 

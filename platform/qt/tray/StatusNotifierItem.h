@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/MenuItem.h"
+#include "platform/qt/tray/TrayIconTheme.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -34,9 +36,11 @@ struct SniToolTip {
 };
 
 // A tray icon on a StatusNotifier tray: the item org.kde.StatusNotifierItem at /StatusNotifierItem of a session
-// bus connection of its own, with its menu at /MenuBar over DBusMenu. It registers with the StatusNotifierWatcher
-// whenever one appears, so a tray that starts later, or again, shows it. What the user does to the icon goes to
-// a callback, not a signal: the bus relays every signal of the object, and this one has no D-Bus type.
+// bus connection of its own, with its menu at /MenuBar over DBusMenu. The icon goes both as pictures (IconPixmap)
+// and by its name in a theme folder of the item's own, for trays that draw only the largest of the pictures. It
+// registers with the StatusNotifierWatcher whenever one appears, so a tray that starts later, or again, shows it. What
+// the user does to the icon goes to a callback, not a signal: the bus relays every signal of the object, and this one
+// has no D-Bus type.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -45,14 +49,14 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(QString Title READ title)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconName READ noName)
+    Q_PROPERTY(QString IconName READ iconName)
     Q_PROPERTY(platform::SniPixmaps IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ noName)
     Q_PROPERTY(platform::SniPixmaps OverlayIconPixmap READ noPixmaps)
     Q_PROPERTY(QString AttentionIconName READ noName)
     Q_PROPERTY(platform::SniPixmaps AttentionIconPixmap READ noPixmaps)
     Q_PROPERTY(QString AttentionMovieName READ noName)
-    Q_PROPERTY(QString IconThemePath READ noName)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
     Q_PROPERTY(platform::SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(QString IconAccessibleDesc READ accessibleDescription)
     Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDescription)
@@ -82,6 +86,8 @@ public:
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }
     QString noName() const { return {}; }
+    QString iconName() const { return nameInTheme; }
+    QString iconThemePath() const { return theme.path(); }
     SniPixmaps iconPixmap() const;
     SniPixmaps noPixmaps() const { return {}; }
     SniToolTip toolTip() const;
@@ -110,7 +116,10 @@ private:
     QString connectionName;
     QDBusConnection connection;
     QString itemTitle;
-    QIcon icon;
+    // The icon's pictures in ARGB32, each size once.
+    QList<QImage> images;
+    TrayIconTheme theme;
+    QString nameInTheme;
     QString tip;
     DBusMenu* menu;
 };

@@ -22,6 +22,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform {
 
 std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
@@ -48,6 +51,7 @@ void Form::setVisible(bool visible)
         native->applyOutline();
         native->raise();
         native->activateWindow();
+        native->moves().shown();
     }
 }
 
@@ -101,12 +105,61 @@ FormWindow::FormWindow(Form& form)
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(qt::toQString(form.caption()));
     setFixedSize(twipsToPixels(form.width()), twipsToPixels(form.height()));
+    ground = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    ground.fill(backColor);
+    face = ground;
+    insideRows.assign(std::size_t(height()), {0, width() - 1});
+    stale = rect();
 }
 
 void FormWindow::setOutline(const QRegion& region)
 {
     outlineRegion = region;
+    if (outlineRegion.isEmpty()) {
+        ground.fill(backColor);
+    } else {
+        ground.fill(Qt::transparent);
+        QPainter painter(&ground);
+        painter.setClipRegion(outlineRegion);
+        painter.fillRect(ground.rect(), backColor);
+    }
+    insideRows.assign(std::size_t(height()), {0, width() - 1});
+    if (!outlineRegion.isEmpty()) {
+        for (auto& [left, right] : insideRows)
+            left = width(), right = -1;
+        for (const QRect& band : outlineRegion)
+            for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), height() - 1); ++y) {
+                auto& [left, right] = insideRows[std::size_t(y)];
+                // A row of more than one run is cut pixel by pixel.
+                if (right >= 0)
+                    left = width(), right = -2;
+                else if (right == -1)
+                    left = band.left(), right = band.right();
+            }
+    }
+    stale = rect();
     applyOutline();
+}
+
+// Clears the area's pixels outside the outline: on each row those left and right of its run, or, on a row of
+// several runs, each pixel outside the ground.
+void FormWindow::cutToOutline(const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* pixel = reinterpret_cast<quint32*>(face.scanLine(y));
+        const auto [left, right] = insideRows[std::size_t(y)];
+        if (right == -2) {
+            const auto* ink = reinterpret_cast<const quint32*>(ground.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((ink[x] >> 24) == 0)
+                    pixel[x] = 0;
+            continue;
+        }
+        for (int x = area.left(); x <= std::min(area.right(), left - 1); ++x)
+            pixel[x] = 0;
+        for (int x = std::max(area.left(), right + 1); x <= area.right(); ++x)
+            pixel[x] = 0;
+    }
 }
 
 // XWayland's compositor draws the window's whole buffer, transparent outside the outline; an X bounding shape there
@@ -125,8 +178,10 @@ void FormWindow::applyOutline()
 
 void FormWindow::controlsChanged(const QRect& area)
 {
-    if (!area.isEmpty())
+    if (!area.isEmpty()) {
+        stale += area;
         update(area);
+    }
     // Asking where the pointer is costs a round trip to the display: only when it is over us.
     if (underMouse())
         updateCursor(mapFromGlobal(QCursor::pos()));
@@ -138,24 +193,59 @@ PictureControl* FormWindow::controlAt(QPointF position) const
     return form.controlAt({pixel.x(), pixel.y()});
 }
 
-// Only the controls that meet the area to repaint are drawn; the painter clips the rest, and everything outside the
-// outline, which stays transparent.
+namespace {
+
+// The area of the image as an image of its own, sharing the image's pixels.
+QImage part(const QImage& image, const QRect& area)
+{
+    return QImage(image.constScanLine(area.top()) + area.left() * 4, area.width(), area.height(), image.bytesPerLine(),
+                  image.format());
+}
+
+} // namespace
+
+// Each changed rectangle is made from the ground and the part of each control that meets it, drawn from the bottom
+// up; what they drew outside the outline is taken away again, as it stays transparent.
+void FormWindow::compose()
+{
+    const auto& stack = form.controls();
+    uchar* const pixels = face.bits();
+    const uchar* const inside = ground.constBits();
+    const qsizetype stride = face.bytesPerLine();
+    QPainter painter(&face);
+    for (const QRect& changed : stale) {
+        const QRect area = changed.intersected(face.rect());
+        const qsizetype start = area.top() * stride + area.left() * 4;
+        for (int row = 0; row < area.height(); ++row)
+            std::memcpy(pixels + start + row * stride, inside + start + row * stride, std::size_t(area.width()) * 4);
+        bool drawn = false;
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            const PictureControl& control = **it;
+            if (!control.visible() || control.picture().isNull())
+                continue;
+            const QRect place = qt::toQRect(control.pixelRect());
+            const QRect overlap = place.intersected(area);
+            if (!overlap.isEmpty()) {
+                painter.drawImage(overlap.topLeft(),
+                                  part(qt::imageOf(control.picture()), overlap.translated(-place.topLeft())));
+                drawn = true;
+            }
+        }
+        if (drawn)
+            cutToOutline(area);
+    }
+    stale = QRegion();
+}
+
+// Paints and exposures copy from the composed face; Qt clips the copy to the area to paint.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
+    if (!stale.isEmpty())
+        compose();
+    const QRect area = event->rect().intersected(face.rect());
     QPainter painter(this);
-    const QRect area = event->rect();
-    if (!outlineRegion.isEmpty())
-        painter.setClipRegion(outlineRegion.intersected(area));
-    painter.fillRect(area, backColor);
-    const auto& stack = form.controls();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        const PictureControl& control = **it;
-        if (!control.visible() || control.picture().isNull())
-            continue;
-        const QRect place = qt::toQRect(control.pixelRect());
-        if (place.intersects(area))
-            painter.drawImage(place.topLeft(), qt::imageOf(control.picture()));
-    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), part(face, area));
 }
 
 namespace {

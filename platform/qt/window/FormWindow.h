@@ -6,8 +6,12 @@
 #include "platform/qt/window/KeyEvents.h"
 #include "platform/qt/window/WindowMoves.h"
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -21,7 +25,7 @@ public:
     void setOutline(const QRegion& region);
     // Gives the outline to the window system again, as each showing needs.
     void applyOutline();
-    // Repaints the area and follows the pointer's shape.
+    // Composes the area anew, repaints it and follows the pointer's shape.
     void controlsChanged(const QRect& area);
     // The program's moves of the window, and the window manager's where it does not honour them.
     WindowMoves& moves() { return windowMoves; }
@@ -44,10 +48,21 @@ private:
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor(QPointF position);
+    void compose();
+    void cutToOutline(const QRect& area);
 
     Form& form;
     QColor backColor;
     QRegion outlineRegion;
+    // The back colour inside the outline, transparent outside it: what the face is composed over.
+    QImage ground;
+    // The face as the controls make it, kept between their changes; paints copy from it.
+    QImage face;
+    // Each row's run of pixels inside the outline, first and last: {width, -1} where the row has none, {width, -2}
+    // where it has several.
+    std::vector<std::pair<int, int>> insideRows;
+    // The part of the face that changed since it was last composed.
+    QRegion stale;
     QtKeyFilter keys;
     WindowMoves windowMoves;
     FormMouse mouse;

@@ -17,7 +17,7 @@ WindowManager& testManager()
 
 WindowManager windowSystemManager()
 {
-    return {ServerPlace, AdoptServerPlace, [](QWindow& window) { return window.startSystemMove(); }};
+    return {ServerPlace, AdoptServerPlace, [](QWindow& window) { return window.startSystemMove(); }, AskUnchangedSize};
 }
 
 } // namespace

@@ -20,6 +20,10 @@ struct WindowManager {
     // Lets the window manager move the window with the pointer until the button that is held goes up; false when
     // it cannot.
     std::function<bool(QWindow&)> startMove;
+    // Once the window manager shows the window, asks it for what the window already has, a request that changes
+    // nothing: `sent` is called when the request goes out, `answered` when the window manager answers it, as one
+    // that handles the window's own requests of place and size does. Where nothing can tell, neither is called.
+    std::function<void(QWindow&, std::function<void()> sent, std::function<void()> answered)> askUnchanged;
 };
 
 const WindowManager& windowManager();

@@ -17,9 +17,24 @@ WindowMoves::WindowMoves(QWidget& window)
     QObject::connect(&bound, &QTimer::timeout, [this] { look(); });
 }
 
+void WindowMoves::shown()
+{
+    QWindow* const native = window.windowHandle();
+    if (askedUnchanged || !native)
+        return;
+    askedUnchanged = true;
+    windowManager().askUnchanged(
+        *native, [this] { sinceRequest.start(); }, [this] { requestAnswered = true; });
+}
+
 void WindowMoves::pressBegins()
 {
     QWindow* const native = window.windowHandle();
+    // The window system delivers the answer before the press that comes after it.
+    if (!refused && !requestAnswered && sinceRequest.isValid() && sinceRequest.elapsed() >= HonourBoundMs) {
+        refused = true;
+        Journal::write([] { return std::string("Request unanswered"); });
+    }
     if (!refused || handed || !native)
         return;
     if (const std::optional<QPoint> now = windowManager().place(*native)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 
@@ -18,13 +19,20 @@ namespace platform {
 // from the press on: such a window manager takes the pointer's place when it is handed the move as the grab point.
 // After such a move the window's place is taken back from the window system, so the toolkit's idea of it, which the
 // program's moves had changed, never drifts from where the window is.
+// Once the window first shows, the window manager is asked for what the window already has, a request that changes
+// nothing. One that has not answered it by a press that comes that short while after the request or later does not
+// handle the window's own requests: there every press that may move the window, the first one too, is the window
+// manager's move from the press on.
 class WindowMoves {
 public:
-    // How long after the first move of a press the window manager has to carry it out.
+    // How long after the first move of a press the window manager has to carry it out, and after the request that
+    // changes nothing to answer it.
     static constexpr int HonourBoundMs = 100;
 
     explicit WindowMoves(QWidget& window);
 
+    // The window shows.
+    void shown();
     // A press that may move the window begins.
     void pressBegins();
     // A move to a place on the desktop, in pixels.
@@ -48,6 +56,10 @@ private:
     bool decided = false;
     bool handed = false;
     bool refused = false;
+    bool askedUnchanged = false;
+    bool requestAnswered = false;
+    // Since the request that changes nothing went out.
+    QElapsedTimer sinceRequest;
 };
 
 } // namespace platform

@@ -17,13 +17,13 @@ namespace {
 HMENU makeMenu(const MenuItem& parent, std::vector<MenuItem*>& commands)
 {
     const HMENU menu = CreatePopupMenu();
-    for (MenuItem* item : parent.items) {
-        if (!item->visible)
+    for (MenuItem* item : parent.items()) {
+        if (!item->visible())
             continue;
-        const std::wstring caption = win32::widen(item->caption);
+        const std::wstring caption = win32::widen(item->caption());
         if (item->isSeparator()) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        } else if (!item->items.empty()) {
+        } else if (!item->items().empty()) {
             AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(makeMenu(*item, commands)),
                         caption.c_str());
         } else {

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace platform {
+
+// A folder of the program's own laid out as an icon theme, for trays that look an icon up by its name in the folder
+// a StatusNotifier item names (IconThemePath) and draw the picture of their own size from it: some trays keep only
+// the largest picture of an item's IconPixmap and smooth it down. Each icon is written once, a PNG picture of each
+// of its sizes as hicolor/WxH/apps/NAME.png, and its largest as NAME.png, which a tray takes where the theme has no
+// size of the icon for it. An icon's name follows from its pixels, so a tray that keeps icons by name never shows an
+// old one. The folder goes with the object.
+class TrayIconTheme {
+public:
+    TrayIconTheme();
+
+    // The folder, or empty where none could be made.
+    QString path() const;
+    // The name in the folder of the icon of these pictures (each size once), written there first if it is not yet;
+    // empty where it cannot be.
+    QString nameOf(const QList<QImage>& images);
+
+private:
+    bool write(const QList<QImage>& images, const QString& name);
+    bool writeIndex() const;
+
+    QTemporaryDir folder;
+    QSet<QString> written;
+    QList<QSize> sizes;
+};
+
+} // namespace platform
