@@ -7,27 +7,10 @@
 
 #include "platform/win32/WindowsApi.h"
 
-#include <objbase.h>
-
 namespace platform {
 
-namespace {
-
-// WIC, which decodes the pictures, lives in COM.
-struct ComApartment {
-    bool initialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    ~ComApartment()
-    {
-        if (initialised)
-            CoUninitialize();
-    }
-};
-
-} // namespace
-
-struct Application::Native {
-    ComApartment com;
-};
+// Nothing lives as long as the program here: the COM apartment that WIC needs is made when it is first needed.
+struct Application::Native {};
 
 Application::Application(int&, char**, const std::string&)
     : native(std::make_unique<Native>())
@@ -51,9 +34,7 @@ int Application::exec()
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-struct Headless::Native {
-    ComApartment com;
-};
+struct Headless::Native {};
 
 Headless::Headless(int&, char**)
     : native(std::make_unique<Native>())

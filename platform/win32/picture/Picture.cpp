@@ -3,6 +3,7 @@
 
 #include "platform/Backend.h"
 #include "platform/GifDecoder.h"
+#include "platform/IconDecoder.h"
 #include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/win32/Wide.h"
@@ -95,9 +96,12 @@ std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
     return {};
 }
 
+// WIC, and the COM apartment it lives in, only for the icon files our decoder leaves to it: both cost the
+// start-up tens of milliseconds.
 IWICImagingFactory* imagingFactory()
 {
     static IWICImagingFactory* factory = [] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IWICImagingFactory* made = nullptr;
         CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&made));
         return made;
@@ -140,7 +144,7 @@ std::size_t largeIconIndex(const std::vector<Image>& images)
     return static_cast<std::size_t>(nearest - images.begin());
 }
 
-// GIFs by our own decoder, which needs no COM; icon files by WIC.
+// GIFs by our own decoder, which needs no COM; icon files of plain bitmaps too, and any other icon file by WIC.
 PictureFile decodePicture(const std::vector<unsigned char>& bytes)
 {
     PictureFile file;
@@ -151,9 +155,14 @@ PictureFile decodePicture(const std::vector<unsigned char>& bytes)
             file.images.push_back(std::move(image));
         return file;
     }
-    file.isIcon = bytes.size() >= 4 && std::memcmp(bytes.data(), "\0\0\1\0", 4) == 0;
+    file.isIcon = ico::looksLikeIcon(bytes.data(), bytes.size());
     if (!file.isIcon) {
         file.error = "The file is not a GIF or ICO picture";
+        return file;
+    }
+    if (std::optional<std::vector<Image>> images = ico::decodeBitmaps(bytes.data(), bytes.size())) {
+        file.images = std::move(*images);
+        file.pictureIndex = largeIconIndex(file.images);
         return file;
     }
     Com<IWICStream> stream;
