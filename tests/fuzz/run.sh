@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the fuzz targets with clang in build-fuzz/ and runs the three at once for SECONDS (60) each, seeded from the
+# Builds the fuzz targets with clang in build-fuzz/ and runs them all at once for SECONDS (60) each, seeded from the
 # generated assets in build/ (run scripts/prepare.sh first) and from the kept reproducers in regressions/TARGET/,
 # which are also run on their own first. Prints each target's executions and coverage; a crash fails the run and
 # leaves its reproducer in build-fuzz/crashes/, to be kept in regressions/TARGET/ once it is mended.
@@ -21,6 +21,7 @@ cmake --build "$build" -j"$(nproc)" > /dev/null
 # target: the generated files that seed it
 declare -A seeds=(
     [gif]="front/*.gif back/*.gif buttons/*.gif images/*.gif chars/*.gif stored/about.gif"
+    [icon]="icons/*.ico stored/*.ico"
     [wav]="sounds/*.wav"
     [cursor]="stored/*.cur"
 )

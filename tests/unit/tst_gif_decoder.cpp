@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Our GIF decoder against Qt's own reader on the same files, and on damaged or hostile ones.
+// Our GIF decoders against Qt's own reader on the same files, and on damaged or hostile ones: the Linux backend's
+// on giflib, and the one of the layer itself, which must give what that gives on every file.
+#include "face/AssetFiles.h"
+#include "platform/GifDecoder.h"
 #include "platform/qt/picture/GifDecoder.h"
 
 #include <gif_lib.h>
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -80,6 +86,32 @@ QImage qtReads(const QByteArray& bytes)
     return QImageReader(&buffer, "gif").read().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The layer's own decoder, its picture as a Qt image; null with the reason when it refuses the file.
+QImage sharedDecodes(const QByteArray& bytes, QString& error)
+{
+    platform::Image picture;
+    error = QString::fromStdString(
+        platform::gif::decode(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), picture));
+    if (picture.pixels.empty())
+        return {};
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    std::memcpy(image.bits(), picture.pixels.data(), picture.pixels.size() * 4);
+    return image;
+}
+
+// Both decoders refuse the file, or both give the same pixels.
+void decodersAgree(const QByteArray& bytes, const QString& what)
+{
+    QString giflibError;
+    QString sharedError;
+    const QImage giflib = platform::decodeGif(bytes, giflibError).convertToFormat(QImage::Format_ARGB32);
+    const QImage shared = sharedDecodes(bytes, sharedError);
+    QVERIFY2(shared.isNull() != sharedError.isEmpty(), qPrintable(what + ": a picture and a reason, or neither"));
+    QVERIFY2(giflib.isNull() == shared.isNull(),
+             qPrintable(what + ": giflib says \"" + giflibError + "\", the shared decoder \"" + sharedError + '"'));
+    QVERIFY2(giflib == shared, qPrintable(what + ": the pixels differ"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GifShape)
@@ -92,6 +124,8 @@ private slots:
     void decodesAsQtDoes();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void sharedDecoderAgreesOnFiles();
+    void sharedDecoderAgreesOnEveryCut();
 };
 
 void GifDecoderTest::decodesAsQtDoes_data()
@@ -136,6 +170,7 @@ void GifDecoderTest::decodesAsQtDoes()
     }
     const bool placed = shape.width < shape.screenWidth;
     QCOMPARE(transparentPixels > 0, shape.transparent >= 0 || placed);
+    decodersAgree(bytes, QTest::currentDataTag());
 }
 
 void GifDecoderTest::refusesDamagedFiles_data()
@@ -164,6 +199,38 @@ void GifDecoderTest::refusesDamagedFiles()
     const QImage image = platform::decodeGif(bytes, error);
     QVERIFY(image.isNull());
     QVERIFY(!error.isEmpty());
+    const QImage shared = sharedDecodes(bytes, error);
+    QVERIFY(shared.isNull());
+    QVERIFY(!error.isEmpty());
+}
+
+// Every GIF of the program's asset folders, and the files the fuzzing kept.
+void GifDecoderTest::sharedDecoderAgreesOnFiles()
+{
+    int files = 0;
+    for (const QString& folder : {QStringLiteral(ZORPLET_PROGRAM_DIR), QStringLiteral(ZORPLET_GIF_REGRESSIONS)}) {
+        QDirIterator found(folder, {QStringLiteral("*.gif")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            QFile file(found.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            decodersAgree(file.readAll(), file.fileName());
+            ++files;
+        }
+    }
+    const std::vector<std::string> assets = AssetFiles::all();
+    const auto programGifs =
+        std::count_if(assets.begin(), assets.end(), [](const std::string& asset) { return asset.ends_with(".gif"); });
+    QVERIFY2(files > programGifs, qPrintable(QString::number(files) + " files"));
+}
+
+// A face picture and an interlaced one with a local colour table, cut after each of their bytes.
+void GifDecoderTest::sharedDecoderAgreesOnEveryCut()
+{
+    QFile face(QStringLiteral(ZORPLET_PROGRAM_DIR "/images/icon0.gif"));
+    QVERIFY(face.open(QIODevice::ReadOnly));
+    for (const QByteArray& whole : {face.readAll(), makeGif({13, 21, 2, 3, 9, 17, true, true, 4})})
+        for (qsizetype length = 0; length <= whole.size(); ++length)
+            decodersAgree(whole.left(length), QStringLiteral("the first %1 of %2 bytes").arg(length).arg(whole.size()));
 }
 
 QTEST_MAIN(GifDecoderTest)

@@ -7,34 +7,14 @@
 
 #include "platform/win32/WindowsApi.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 namespace platform {
 
-namespace {
-
-// WIC, which decodes the pictures, lives in COM.
-struct ComApartment {
-    bool initialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    ~ComApartment()
-    {
-        if (initialised)
-            CoUninitialize();
-    }
-};
-
-} // namespace
-
-struct Application::Native {
-    ComApartment com;
-};
+// Nothing lives as long as the program here: the COM apartment that WIC needs is made when it is first needed.
+struct Application::Native {};
 
 Application::Application(int&, char**, const std::string&)
     : native(std::make_unique<Native>())
 {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     win32::ProgramWindow();
 }
 
@@ -54,9 +34,7 @@ int Application::exec()
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-struct Headless::Native {
-    ComApartment com;
-};
+struct Headless::Native {};
 
 Headless::Headless(int&, char**)
     : native(std::make_unique<Native>())

@@ -68,6 +68,7 @@ UINT_PTR start(int milliseconds, std::function<void()> tick, bool once)
 
 } // namespace
 
+// A window for messages alone costs the start-up no window of the desktop's.
 HWND ProgramWindow()
 {
     static const HWND window = [] {
@@ -75,6 +76,20 @@ HWND ProgramWindow()
         windowClass.lpfnWndProc = programProcedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"Zorplet2Program";
+        RegisterClassW(&windowClass);
+        return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               windowClass.hInstance, nullptr);
+    }();
+    return window;
+}
+
+HWND OwnerWindow()
+{
+    static const HWND window = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"Zorplet2Owner";
         RegisterClassW(&windowClass);
         return CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                windowClass.hInstance, nullptr);

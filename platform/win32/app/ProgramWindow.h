@@ -7,9 +7,12 @@
 
 namespace platform::win32 {
 
-// The program's own hidden top-level window: it takes the timers and the tasks run later, owns the dialogs (which
-// so have no taskbar button of their own) and the popup menus, and hears the tray icons' callbacks.
+// The program's own window for messages alone, never shown: it takes the timers and the tasks run later and hears
+// the tray icons' callbacks.
 HWND ProgramWindow();
+// The program's hidden top-level window, made at the first dialog or popup menu: it owns the dialogs (which so have
+// no taskbar button of their own) and the popup menus.
+HWND OwnerWindow();
 
 // Runs `tick` at every interval from the event loop until StopTicks; returns the timer's id.
 UINT_PTR StartTicks(int milliseconds, std::function<void()> tick);

@@ -2,13 +2,13 @@
 #include "platform/Picture.h"
 
 #include "platform/Backend.h"
+#include "platform/GifDecoder.h"
+#include "platform/IconDecoder.h"
 #include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/win32/Wide.h"
-#include "platform/win32/picture/GifStructure.h"
 #include "platform/win32/picture/PictureData.h"
 
-#include <propvarutil.h>
 #include <wincodec.h>
 
 #include <algorithm>
@@ -96,28 +96,17 @@ std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
     return {};
 }
 
+// WIC, and the COM apartment it lives in, only for the icon files our decoder leaves to it: both cost the
+// start-up tens of milliseconds.
 IWICImagingFactory* imagingFactory()
 {
     static IWICImagingFactory* factory = [] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IWICImagingFactory* made = nullptr;
         CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&made));
         return made;
     }();
     return factory;
-}
-
-// A number of the frame's or the file's metadata (a GIF's logical screen, an image's place), or the fallback.
-unsigned metadataNumber(IWICMetadataQueryReader* reader, const wchar_t* name, unsigned fallback)
-{
-    if (!reader)
-        return fallback;
-    PROPVARIANT value;
-    PropVariantInit(&value);
-    unsigned number = fallback;
-    if (SUCCEEDED(reader->GetMetadataByName(name, &value)) && value.vt == VT_UI2)
-        number = value.uiVal;
-    PropVariantClear(&value);
-    return number;
 }
 
 // One frame as 32-bit BGRA, not premultiplied, which is our Image's 0xAARRGGBB.
@@ -138,33 +127,7 @@ std::string frameImage(IWICBitmapFrameDecode* frame, Image& image)
     image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
     if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
                                      reinterpret_cast<BYTE*>(image.pixels.data()))))
-        return "The GIF data is damaged or cut short";
-    return {};
-}
-
-// A GIF's first image in its place on the file's logical screen, transparent elsewhere.
-std::string decodeGif(IWICBitmapDecoder* decoder, Image& picture)
-{
-    Com<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, frame.out())))
-        return "The file holds no image";
-    Image image;
-    if (std::string error = frameImage(frame.p, image); !error.empty())
-        return error;
-    Com<IWICMetadataQueryReader> fileData;
-    Com<IWICMetadataQueryReader> frameData;
-    decoder->GetMetadataQueryReader(fileData.out());
-    frame->GetMetadataQueryReader(frameData.out());
-    const unsigned width = metadataNumber(fileData.p, L"/logscrdesc/Width", image.width);
-    const unsigned height = metadataNumber(fileData.p, L"/logscrdesc/Height", image.height);
-    const unsigned left = metadataNumber(frameData.p, L"/imgdesc/Left", 0);
-    const unsigned top = metadataNumber(frameData.p, L"/imgdesc/Top", 0);
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
-    picture.pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    for (int y = 0; y < image.height && top + y < height; ++y)
-        for (int x = 0; x < image.width && left + x < width; ++x)
-            picture.pixels[(top + y) * width + left + x] = image.pixel(x, y);
+        return "The picture could not be decoded";
     return {};
 }
 
@@ -181,19 +144,27 @@ std::size_t largeIconIndex(const std::vector<Image>& images)
     return static_cast<std::size_t>(nearest - images.begin());
 }
 
+// GIFs by our own decoder, which needs no COM; icon files of plain bitmaps too, and any other icon file by WIC.
 PictureFile decodePicture(const std::vector<unsigned char>& bytes)
 {
     PictureFile file;
-    const bool gif = win32::looksLikeGif(bytes.data(), bytes.size());
-    file.isIcon = bytes.size() >= 4 && std::memcmp(bytes.data(), "\0\0\1\0", 4) == 0;
-    if (!gif && !file.isIcon) {
+    if (gif::looksLikeGif(bytes.data(), bytes.size())) {
+        Image image;
+        file.error = gif::decode(bytes.data(), bytes.size(), image);
+        if (file.error.empty())
+            file.images.push_back(std::move(image));
+        return file;
+    }
+    file.isIcon = ico::looksLikeIcon(bytes.data(), bytes.size());
+    if (!file.isIcon) {
         file.error = "The file is not a GIF or ICO picture";
         return file;
     }
-    if (gif)
-        file.error = win32::gifStructureError(bytes.data(), bytes.size());
-    if (!file.error.empty())
+    if (std::optional<std::vector<Image>> images = ico::decodeBitmaps(bytes.data(), bytes.size())) {
+        file.images = std::move(*images);
+        file.pictureIndex = largeIconIndex(file.images);
         return file;
+    }
     Com<IWICStream> stream;
     Com<IWICBitmapDecoder> decoder;
     if (!imagingFactory() || FAILED(imagingFactory()->CreateStream(stream.out()))
@@ -203,29 +174,23 @@ PictureFile decodePicture(const std::vector<unsigned char>& bytes)
         file.error = "The picture could not be decoded";
         return file;
     }
-    if (gif) {
+    UINT frames = 0;
+    decoder->GetFrameCount(&frames);
+    for (UINT k = 0; k < frames && file.error.empty(); ++k) {
+        Com<IWICBitmapFrameDecode> frame;
         Image image;
-        file.error = decodeGif(decoder.p, image);
+        if (FAILED(decoder->GetFrame(k, frame.out())))
+            file.error = "The picture could not be decoded";
+        else
+            file.error = frameImage(frame.p, image);
         file.images.push_back(std::move(image));
-    } else {
-        UINT frames = 0;
-        decoder->GetFrameCount(&frames);
-        for (UINT k = 0; k < frames && file.error.empty(); ++k) {
-            Com<IWICBitmapFrameDecode> frame;
-            Image image;
-            if (FAILED(decoder->GetFrame(k, frame.out())))
-                file.error = "The picture could not be decoded";
-            else
-                file.error = frameImage(frame.p, image);
-            file.images.push_back(std::move(image));
-        }
     }
     // A decoder that gives no picture has failed, whatever it said.
     if (file.error.empty() && (file.images.empty() || file.images.front().pixels.empty()))
         file.error = "The picture could not be decoded";
     if (!file.error.empty())
         file.images.clear();
-    else if (file.isIcon)
+    else
         file.pictureIndex = largeIconIndex(file.images);
     return file;
 }

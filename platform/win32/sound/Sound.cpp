@@ -15,13 +15,40 @@ namespace platform {
 
 static_assert(SND_ASYNC == 0x0001 && SND_NODEFAULT == 0x0002, "the flags are Windows' own");
 
+namespace {
+
+// winmm and the audio codecs it brings are loaded once the device is up, not at the start.
+struct SoundCalls {
+    HMODULE library = LoadLibraryW(L"winmm.dll");
+    decltype(&waveOutGetNumDevs) deviceCount = find<UINT WINAPI()>("waveOutGetNumDevs");
+    decltype(&sndPlaySoundW) play = find<BOOL WINAPI(LPCWSTR, UINT)>("sndPlaySoundW");
+
+    template <typename Function>
+    Function* find(const char* name) const
+    {
+        return library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+    }
+};
+
+const SoundCalls& calls()
+{
+    static const SoundCalls found;
+    return found;
+}
+
+} // namespace
+
 // Opening the wave devices loads the audio driver, which the first cue would otherwise wait for.
-void PrepareSound() { waveOutGetNumDevs(); }
+void PrepareSound()
+{
+    if (calls().deviceCount)
+        calls().deviceCount();
+}
 
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
     Journal::write([&] { return "sndPlaySoundA " + std::string(path) + ' ' + std::to_string(flags); });
-    return sndPlaySoundW(win32::widen(path).c_str(), flags) != FALSE;
+    return calls().play && calls().play(win32::widen(path).c_str(), flags) != FALSE;
 }
 
 namespace {

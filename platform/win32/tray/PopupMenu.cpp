@@ -37,12 +37,12 @@ HMENU makeMenu(const MenuItem& parent, std::vector<MenuItem*>& commands)
 
 } // namespace
 
-// The menu belongs to the program window, brought to the front first so that a click elsewhere closes the menu.
+// The menu belongs to the owner window, brought to the front first so that a click elsewhere closes the menu.
 MenuItem* popUpMenu(MenuItem& root)
 {
     std::vector<MenuItem*> commands;
     const HMENU menu = makeMenu(root, commands);
-    const HWND owner = win32::ProgramWindow();
+    const HWND owner = win32::OwnerWindow();
     POINT at;
     GetCursorPos(&at);
     SetForegroundWindow(owner);

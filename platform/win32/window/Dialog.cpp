@@ -10,6 +10,8 @@
 #include "platform/win32/window/DialogWindow.h"
 #include "platform/win32/window/DisplayScale.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -106,8 +108,24 @@ LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, L
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The buttons and labels of common controls 6, which the manifest asks for, loaded at the first dialog.
+void loadCommonControls()
+{
+    static const bool loaded = [] {
+        using Init = BOOL WINAPI(const INITCOMMONCONTROLSEX*);
+        const HMODULE library = LoadLibraryW(L"comctl32.dll");
+        auto* init = library
+            ? reinterpret_cast<Init*>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")))
+            : nullptr;
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        return init && init(&controls);
+    }();
+    (void)loaded;
+}
+
 void registerClasses(WNDPROC dialogProcedure)
 {
+    loadCommonControls();
     static const bool registered = [dialogProcedure] {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         WNDCLASSW windowClass{};
@@ -263,7 +281,7 @@ DialogWindow::DialogWindow(Dialog& dialog, const std::string& caption, int width
     constexpr DWORD extendedStyle = WS_EX_CONTROLPARENT;
     const RECT outer = win32::outerRectAtDpi(scaled({0, 0, width, height}, pixelScale), style, extendedStyle, dpi());
     window = CreateWindowExW(extendedStyle, dialogClassName, win32::widen(caption).c_str(), style, CW_USEDEFAULT,
-                             CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, win32::ProgramWindow(),
+                             CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, win32::OwnerWindow(),
                              nullptr, GetModuleHandleW(nullptr), this);
     dialogWindows().insert(window);
 }

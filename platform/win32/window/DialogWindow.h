@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// The native window behind a dialog: a top-level window owned by the program window, so it has no taskbar button,
+// The native window behind a dialog: a top-level window owned by the owner window, so it has no taskbar button,
 // whose keys go through IsDialogMessage (Tab, Enter for the default button, Esc for the cancel button).
 class DialogWindow {
 public:

@@ -75,12 +75,14 @@ std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 
 void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
-// The window icon is also the taskbar button's.
+// The window icon is also the taskbar button's. A hidden window takes it when it is shown: setting an icon costs
+// the start-up, before the tray icon, a round to the display for each of its sizes.
 void Form::setIcon(const Picture& picture)
 {
     Journal::write([&] { return "Icon " + picture.path(); });
     windowIcon = picture;
-    native->showIcon();
+    if (visible())
+        native->showIcon();
 }
 
 bool Form::visible() const { return IsWindowVisible(native->hwnd()) != FALSE; }
@@ -89,6 +91,8 @@ void Form::setVisible(bool visible)
 {
     Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
     const HWND window = native->hwnd();
+    if (visible)
+        native->showIcon();
     ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
     if (visible) {
         BringWindowToTop(window);
@@ -307,8 +311,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// A hidden window is painted whole when it is shown, and has no pointer over it.
 void FormWindow::controlsChanged(const Rect& area)
 {
+    if (!IsWindowVisible(window))
+        return;
     if (!area.isEmpty()) {
         const RECT rect{area.left * scale, area.top * scale, area.right() * scale, area.bottom() * scale};
         InvalidateRect(window, &rect, FALSE);
