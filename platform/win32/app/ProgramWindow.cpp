@@ -66,34 +66,30 @@ UINT_PTR start(int milliseconds, std::function<void()> tick, bool once)
     return id;
 }
 
+// A window of its own class that is never shown.
+HWND unshownWindow(const wchar_t* className, WNDPROC procedure, DWORD extendedStyle, DWORD style, HWND parent)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(extendedStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, windowClass.hInstance,
+                           nullptr);
+}
+
 } // namespace
 
 // A window for messages alone costs the start-up no window of the desktop's.
 HWND ProgramWindow()
 {
-    static const HWND window = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = programProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Zorplet2Program";
-        RegisterClassW(&windowClass);
-        return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               windowClass.hInstance, nullptr);
-    }();
+    static const HWND window = unshownWindow(L"Zorplet2Program", programProcedure, 0, 0, HWND_MESSAGE);
     return window;
 }
 
 HWND OwnerWindow()
 {
-    static const HWND window = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Zorplet2Owner";
-        RegisterClassW(&windowClass);
-        return CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               windowClass.hInstance, nullptr);
-    }();
+    static const HWND window = unshownWindow(L"Zorplet2Owner", DefWindowProcW, WS_EX_TOOLWINDOW, WS_POPUP, nullptr);
     return window;
 }
 
