@@ -12,8 +12,7 @@
 #include <QWidget>
 
 #ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/qt/app/ProgramFolder.h"
 #endif
 
 namespace platform {
@@ -35,16 +34,8 @@ std::string ProgramDirectory()
     if (!testDirectory.empty())
         return testDirectory;
 #ifdef Q_OS_LINUX
-    // The kernel's own record of the running program file, with every link resolved. The link itself is
-    // opened once, which spares the walk through /proc at every call; the kernel still works out its target
-    // at each read, so a renamed or moved program folder is seen at once.
-    static const int exeLink = open("/proc/self/exe", O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    char path[4096];
-    const ssize_t length = exeLink < 0 ? -1 : readlinkat(exeLink, "", path, sizeof path);
-    if (length > 0 && length < static_cast<ssize_t>(sizeof path)) {
-        const std::string file(path, static_cast<std::size_t>(length));
-        return file.substr(0, std::max<std::size_t>(file.rfind('/'), 1));
-    }
+    if (const std::optional<std::string> folder = qt::programFolder())
+        return *folder;
 #endif
     return qt::toStd(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "platform/qt/app/ProgramFolder.h"
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform::qt {
+
+namespace {
+
+std::string parentOf(const std::string& path) { return path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)); }
+
+// The running program file's path, every link resolved.
+std::optional<std::string> programFile()
+{
+    static const int exeLink = open("/proc/self/exe", O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    char path[4096];
+    const ssize_t length = exeLink < 0 ? -1 : readlinkat(exeLink, "", path, sizeof path);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path))
+        return {};
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
+// Asking the kernel for the program file's path costs microseconds at each of the many calls (every picture and
+// sound is found through it). The answer is kept while inotify watches of the program file and of every folder on
+// its path have seen nothing: a move, a deletion, a change of the file's links, a full queue or an error sends the
+// next call to the kernel again. A rename has queued its event by the time it returns, so no later call gets the
+// old answer; a rename between reading the path and watching it shows in a second reading.
+class KeptProgramFile {
+public:
+    std::optional<std::string> get()
+    {
+        if (kept && !changed())
+            return kept;
+        const std::optional<std::string> file = programFile();
+        kept.reset();
+        if (file && watch(*file) && programFile() == file)
+            kept = file;
+        return file;
+    }
+
+private:
+    bool watch(const std::string& file)
+    {
+        if (watches >= 0)
+            close(watches);
+        watches = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        return watches >= 0 && watchPath(file);
+    }
+
+    bool watchPath(const std::string& file) const
+    {
+        constexpr std::uint32_t moved = IN_MOVE_SELF | IN_DELETE_SELF;
+        if (inotify_add_watch(watches, file.c_str(), moved | IN_ATTRIB) < 0)
+            return false;
+        std::string folder = file;
+        do {
+            folder = parentOf(folder);
+            if (inotify_add_watch(watches, folder.c_str(), moved | IN_ONLYDIR) < 0)
+                return false;
+        } while (folder != "/");
+        return true;
+    }
+
+    // Something was queued on the watches since the answer was kept.
+    bool changed() const
+    {
+        char event[sizeof(inotify_event) + 256];
+        return read(watches, event, sizeof event) >= 0 || errno != EAGAIN;
+    }
+
+    std::optional<std::string> kept;
+    int watches = -1;
+};
+
+} // namespace
+
+std::optional<std::string> programFolder()
+{
+    static KeptProgramFile file;
+    const std::optional<std::string> path = file.get();
+    return path ? std::optional(parentOf(*path)) : std::nullopt;
+}
+
+} // namespace platform::qt
