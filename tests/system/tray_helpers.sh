@@ -77,7 +77,13 @@ tray_menu_gone() { ! tray_menu_shown "$1"; }
 
 tray_menu_choose() {
     zs_click "$1" 3
-    zs_wait_for 5 tray_menu_shown "$1" || zs_fail "a right click on the icon opened no menu"
+    # A click may reach the program while the menu it closed a moment ago still holds the pointer; a second one
+    # then opens it.
+    if ! zs_wait_for 3 tray_menu_shown "$1"; then
+        zs_log "a right click on the icon opened no menu within 3 s$("$ZORPLET_TOOLS/zs_pointer_grabbed" > /dev/null && echo ", the pointer held by a client"); clicking again"
+        zs_click "$1" 3
+        zs_wait_for 3 tray_menu_shown "$1" || zs_fail "two right clicks on the icon opened no menu"
+    fi
     TRAY_EVENT_MS=$(zs_now_ms)
     xdotool key "${@:2}"
     zs_wait_for 2 tray_menu_gone "$1" || zs_fail "the menu stayed open after the keys ${*:2}"
