@@ -32,7 +32,7 @@
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
-#                                  to go.
+#                                  and those processes to go.
 
 [[ -n ${ZORPLET_WINE_TEMPLATE:-} ]] || zs_fail "ZORPLET_WINE_TEMPLATE must name the run's template prefix"
 
@@ -41,8 +41,20 @@ ZW_WINESERVER=/usr/lib/wine/wineserver
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 
 zw__wine_ended() {
-    # wineserver -w waits for the server of WINEPREFIX to end, and returns at once when there is none.
-    timeout 10 "$ZW_WINESERVER" -w
+    # wineserver -w waits for the server of WINEPREFIX to end, and returns at once when there is none. The prefix's
+    # processes end when they see their server gone, a moment after it.
+    timeout 10 "$ZW_WINESERVER" -w && zs_wait_for 5 eval '! zw__processes_left'
+}
+
+# Whether a process of WINEPREFIX still runs (zombies aside).
+zw__processes_left() {
+    local entry state
+    for entry in /proc/[0-9]*; do
+        read -r state 2> /dev/null < "$entry/stat" || continue
+        state=${state##*) }
+        [[ ${state:0:1} != Z ]] && zw__of_prefix "${entry#/proc/}" && return 0
+    done
+    return 1
 }
 
 zw_make_template() {
