@@ -7,7 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,23 @@ int mistake(const std::string& what)
     return 2;
 }
 
+// Standard output as a stream buffer of its own: std::cout would bring the standard streams' set-up (eight streams
+// and every locale facet) into each start of the program, and with it much of the C++ library's code into memory.
+class StandardOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return std::fputc(traits_type::to_char_type(c), stdout) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        return std::streamsize(std::fwrite(text, 1, std::size_t(count), stdout));
+    }
+    int sync() override { return std::fflush(stdout) == 0 ? 0 : -1; }
+};
+
 // One entry of the help: its names, then its description in words wrapped at 79 columns, in a column of its own.
 void writeEntry(std::ostream& out, const HelpEntry& entry, std::size_t column)
 {
@@ -151,17 +169,20 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         return mistake(request.mistake);
     if (request.arguments.size() > (request.check ? 1u : 0u))
         return mistake("Unexpected argument '" + request.arguments.back() + "'.");
+    if (!request.help && !request.version && !request.check)
+        return std::nullopt;
+    // Made only to answer: a stream's locale alone sets up every locale facet.
+    StandardOutput buffer;
+    std::ostream out(&buffer);
     if (request.help) {
-        writeHelp(std::cout, argv[0]);
+        writeHelp(out, argv[0]);
         return 0;
     }
     if (request.version) {
-        std::cout << programName << ' ' << ZORPLET_VERSION << '\n';
+        out << programName << ' ' << ZORPLET_VERSION << '\n';
         return 0;
     }
-    if (!request.check)
-        return std::nullopt;
     // The readers of pictures and sounds need the platform, but no display.
     const platform::Headless headless(argc, argv);
-    return CheckSkin(request.arguments.empty() ? platform::ProgramDirectory() : request.arguments.front(), std::cout);
+    return CheckSkin(request.arguments.empty() ? platform::ProgramDirectory() : request.arguments.front(), out);
 }
