@@ -23,7 +23,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 
@@ -105,10 +104,9 @@ FormWindow::FormWindow(Form& form)
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(qt::toQString(form.caption()));
     setFixedSize(twipsToPixels(form.width()), twipsToPixels(form.height()));
-    ground = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    ground.fill(backColor);
-    face = ground;
-    insideRows.assign(std::size_t(height()), {0, width() - 1});
+    groundPixel = qPremultiply(backColor.rgba());
+    face = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    insideRuns.assign(std::size_t(height()), {{0, width() - 1}});
     stale = rect();
 }
 
@@ -116,48 +114,47 @@ void FormWindow::setOutline(const QRegion& region)
 {
     outlineRegion = region;
     if (outlineRegion.isEmpty()) {
-        ground.fill(backColor);
+        insideRuns.assign(std::size_t(height()), {{0, width() - 1}});
     } else {
-        ground.fill(Qt::transparent);
-        QPainter painter(&ground);
-        painter.setClipRegion(outlineRegion);
-        painter.fillRect(ground.rect(), backColor);
-    }
-    insideRows.assign(std::size_t(height()), {0, width() - 1});
-    if (!outlineRegion.isEmpty()) {
-        for (auto& [left, right] : insideRows)
-            left = width(), right = -1;
-        for (const QRect& band : outlineRegion)
-            for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), height() - 1); ++y) {
-                auto& [left, right] = insideRows[std::size_t(y)];
-                // A row of more than one run is cut pixel by pixel.
-                if (right >= 0)
-                    left = width(), right = -2;
-                else if (right == -1)
-                    left = band.left(), right = band.right();
-            }
+        insideRuns.assign(std::size_t(height()), {});
+        // A region's rectangles come by bands from the top, each band's from the left: each row's runs in order.
+        for (const QRect& band : outlineRegion) {
+            const int left = std::max(band.left(), 0);
+            const int right = std::min(band.right(), width() - 1);
+            if (left > right)
+                continue;
+            for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), height() - 1); ++y)
+                insideRuns[std::size_t(y)].emplace_back(left, right);
+        }
     }
     stale = rect();
     applyOutline();
 }
 
-// Clears the area's pixels outside the outline: on each row those left and right of its run, or, on a row of
-// several runs, each pixel outside the ground.
+// Makes the area's pixels the ground: the back colour inside the outline, transparent outside it.
+void FormWindow::fillGround(const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* pixel = reinterpret_cast<quint32*>(face.scanLine(y));
+        std::fill(pixel + area.left(), pixel + area.right() + 1, 0u);
+        for (const auto& [left, right] : insideRuns[std::size_t(y)])
+            if (std::max(left, area.left()) <= std::min(right, area.right()))
+                std::fill(pixel + std::max(left, area.left()), pixel + std::min(right, area.right()) + 1, groundPixel);
+    }
+}
+
+// Clears the area's pixels outside the outline: those between and beside each row's runs.
 void FormWindow::cutToOutline(const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* pixel = reinterpret_cast<quint32*>(face.scanLine(y));
-        const auto [left, right] = insideRows[std::size_t(y)];
-        if (right == -2) {
-            const auto* ink = reinterpret_cast<const quint32*>(ground.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x)
-                if ((ink[x] >> 24) == 0)
-                    pixel[x] = 0;
-            continue;
+        int x = area.left();
+        for (const auto& [left, right] : insideRuns[std::size_t(y)]) {
+            for (; x <= std::min(left - 1, area.right()); ++x)
+                pixel[x] = 0;
+            x = std::max(x, right + 1);
         }
-        for (int x = area.left(); x <= std::min(area.right(), left - 1); ++x)
-            pixel[x] = 0;
-        for (int x = std::max(area.left(), right + 1); x <= area.right(); ++x)
+        for (; x <= area.right(); ++x)
             pixel[x] = 0;
     }
 }
@@ -209,15 +206,10 @@ QImage part(const QImage& image, const QRect& area)
 void FormWindow::compose()
 {
     const auto& stack = form.controls();
-    uchar* const pixels = face.bits();
-    const uchar* const inside = ground.constBits();
-    const qsizetype stride = face.bytesPerLine();
     QPainter painter(&face);
     for (const QRect& changed : stale) {
         const QRect area = changed.intersected(face.rect());
-        const qsizetype start = area.top() * stride + area.left() * 4;
-        for (int row = 0; row < area.height(); ++row)
-            std::memcpy(pixels + start + row * stride, inside + start + row * stride, std::size_t(area.width()) * 4);
+        fillGround(area);
         bool drawn = false;
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
             const PictureControl& control = **it;

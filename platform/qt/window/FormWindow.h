@@ -49,18 +49,19 @@ private:
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor(QPointF position);
     void compose();
+    void fillGround(const QRect& area);
     void cutToOutline(const QRect& area);
 
     Form& form;
     QColor backColor;
     QRegion outlineRegion;
-    // The back colour inside the outline, transparent outside it: what the face is composed over.
-    QImage ground;
+    // The back colour as a pixel of the face: what the face is composed over inside the outline (outside it, over
+    // transparent pixels).
+    QRgb groundPixel;
     // The face as the controls make it, kept between their changes; paints copy from it.
     QImage face;
-    // Each row's run of pixels inside the outline, first and last: {width, -1} where the row has none, {width, -2}
-    // where it has several.
-    std::vector<std::pair<int, int>> insideRows;
+    // Each row's runs of pixels inside the outline, first and last, from left to right.
+    std::vector<std::vector<std::pair<int, int>>> insideRuns;
     // The part of the face that changed since it was last composed.
     QRegion stale;
     QtKeyFilter keys;
