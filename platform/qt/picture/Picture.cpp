@@ -81,21 +81,28 @@ QString readFile(const std::string& path, QByteArray& bytes)
     if (info.st_size > maxPictureBytes)
         return QString::fromLatin1(backend::FileTooLarge);
 
-    // The file may have grown since, so the bound holds for the reading too.
-    bytes.reserve(info.st_size);
-    char chunk[64 * 1024];
+    // Read straight into the array, one byte beyond the size to see whether the file grew since; it may have, so
+    // the bound holds for the reading too.
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (size == bytes.size()) {
+            if (size > maxPictureBytes)
+                return QString::fromLatin1(backend::FileTooLarge);
+            bytes.resize(std::min<qsizetype>(2 * size, maxPictureBytes + 1));
+        }
+        const ssize_t count = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             return qt_error_string(errno);
         if (count == 0)
             break;
-        bytes.append(chunk, count);
-        if (bytes.size() > maxPictureBytes)
-            return QString::fromLatin1(backend::FileTooLarge);
+        size += count;
     }
+    bytes.truncate(size);
+    if (size > maxPictureBytes)
+        return QString::fromLatin1(backend::FileTooLarge);
     if (bytes.isEmpty())
         return QString::fromLatin1(backend::FileEmpty);
     return {};
