@@ -75,7 +75,8 @@ std::optional<PcmClip> decodeWav(const char* path)
     clip.channels = info.channels;
     clip.samples.resize(qsizetype(info.frames * info.channels * sizeof(qint16)));
     auto* out = reinterpret_cast<qint16*>(clip.samples.data());
-    constexpr sf_count_t chunkFrames = 16384;
+    // A small buffer, used again for each part of the file: a larger one would only touch more pages, which stay.
+    constexpr sf_count_t chunkFrames = 1024;
     std::vector<float> chunk(std::size_t(chunkFrames) * std::size_t(info.channels));
     sf_count_t total = 0;
     while (total < info.frames) {
