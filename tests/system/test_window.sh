@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The device window under a window manager: centred, topmost from the start, cut to the outline, with presses
 # outside the outline reaching the window beneath; "Always On Top" from the face's menu takes it out of the
-# topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way.
+# topmost group and back without touching the window; a drag by the face moves it by exactly the pointer's way; its
+# icon for taskbars holds every size of the icon file and follows the heartbeat.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
@@ -19,6 +20,19 @@ read -r x y w h <<< "$(zs_window_geometry "$DEVICE")"
 [[ "$x $y $w $h" == "442 298 140 173" ]] || zs_fail "the device is at $x $y, ${w}x$h instead of centred"
 
 zs_wait_for 5 above || zs_fail "the device is not topmost once shown: $(xprop -id "$DEVICE" _NET_WM_STATE)"
+
+# The window's icon (_NET_WM_ICON): each image's size, then its pixels; the heartbeat alternates two pictures.
+icon_sizes() {
+    xprop -id "$DEVICE" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+        awk '{ v[NR] = $1 } END { for (i = 1; i < NR; i += 2 + v[i] * v[i + 1]) printf "%sx%s ", v[i], v[i + 1] }'
+}
+sizes=$(icon_sizes)
+[[ $sizes == "16x16 22x22 24x24 32x32 48x48 " ]] || zs_fail "the window's icon holds the sizes $sizes"
+for ((look = 0; look < 12; look++)); do
+    xprop -id "$DEVICE" -notype 32c _NET_WM_ICON | md5sum
+    sleep 0.1
+done > "$ZS_DIR/icons"
+[[ $(sort -u "$ZS_DIR/icons" | wc -l) == 2 ]] || zs_fail "the window's icon did not alternate between two pictures"
 
 # The outline as the X server holds it, before the window's edge cuts it.
 device_outline_holds

@@ -197,6 +197,35 @@ void AskUnchangedSize(QWindow& window, std::function<void()> sent, std::function
         new UnchangedRequest(window, connection, std::move(sent), std::move(answered));
 }
 
+std::uint32_t InternAtom(const char* name)
+{
+    xcb_connection_t* const connection = qtConnection();
+    if (!connection)
+        return XCB_ATOM_NONE;
+    xcb_intern_atom_reply_t* const reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// As Qt's xcb platform does: without a flush, which the toolkit's next round of requests makes, and a request too
+// long for the server leaves the icon as it was.
+bool SetWindowIconProperty(QWindow& window, const std::vector<std::uint32_t>& values)
+{
+    xcb_connection_t* const connection = qtConnection();
+    if (!connection || !window.handle())
+        return false;
+    static const xcb_atom_t icon = InternAtom("_NET_WM_ICON");
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (values.empty())
+        xcb_delete_property(connection, id, icon);
+    else if (values.size() <= xcb_get_maximum_request_length(connection))
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, icon, XCB_ATOM_CARDINAL, 32,
+                            static_cast<std::uint32_t>(values.size()), values.data());
+    return true;
+}
+
 void SetInputShape(QWindow& window, const QRegion& region)
 {
     xcb_connection_t* const connection = qtConnection();

@@ -5,8 +5,10 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +33,13 @@ void AdoptServerPlace(QWindow& window, QPoint place);
 // of one that leaves a window as it was. Calls `sent` when the request goes out and `answered` when the answer
 // comes; off X11, neither.
 void AskUnchangedSize(QWindow& window, std::function<void()> sent, std::function<void()> answered);
+
+// The X atom of that name, asked of the program's X server; none off X11.
+std::uint32_t InternAtom(const char* name);
+
+// Gives the window its icon for the window manager and taskbars (_NET_WM_ICON, made by qt::windowIconProperty), or
+// takes the icon away when there are no values. False off X11 or before the window exists.
+bool SetWindowIconProperty(QWindow& window, const std::vector<std::uint32_t>& values);
 
 // Where the window takes the mouse: only inside the region (pixels of the window), through the X shape for input.
 void SetInputShape(QWindow& window, const QRegion& region);

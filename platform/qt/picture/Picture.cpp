@@ -10,6 +10,7 @@
 #include "platform/qt/picture/PictureFiles.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -188,6 +189,33 @@ QIcon iconOf(const Picture& picture)
         return {};
     const Picture::Data& data = *picture.native();
     return data.icon.isNull() ? QIcon(QPixmap::fromImage(data.image)) : data.icon;
+}
+
+const std::vector<std::uint32_t>& windowIconProperty(const Picture& picture)
+{
+    static const std::vector<std::uint32_t> none;
+    if (picture.isNull())
+        return none;
+    const Picture::Data& data = *picture.native();
+    const qreal ratio = qApp->devicePixelRatio();
+    if (data.windowIconRatio == ratio)
+        return data.windowIconProperty;
+    const QIcon icon = iconOf(picture);
+    std::vector<std::uint32_t> values;
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            continue;
+        values.push_back(std::uint32_t(image.width()));
+        values.push_back(std::uint32_t(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            values.insert(values.end(), line, line + image.width());
+        }
+    }
+    data.windowIconProperty = std::move(values);
+    data.windowIconRatio = ratio;
+    return data.windowIconProperty;
 }
 
 DecodedPicture decodePicture(const QByteArray& bytes)

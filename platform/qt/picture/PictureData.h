@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QImage>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 
 struct Picture::Data {
@@ -13,6 +16,9 @@ struct Picture::Data {
     QIcon icon;   // every image of an icon file; empty for a GIF
     Handle handle = 0;
     std::string path;
+    // Made at the picture's first use as a window icon, for the display's pixel ratio then.
+    mutable std::vector<std::uint32_t> windowIconProperty;
+    mutable qreal windowIconRatio = 0;
 };
 
 namespace qt {
@@ -21,6 +27,10 @@ namespace qt {
 const QImage& imageOf(const Picture& picture);
 // Every image of the file, for use as a window or tray icon.
 QIcon iconOf(const Picture& picture);
+// The picture's icon as a window manager takes a window's icon (_NET_WM_ICON): for each size of the icon, its width,
+// its height and its pixels, unpremultiplied ARGB row by row, as Qt's xcb platform makes them from the icon. Made
+// once per picture and display pixel ratio; no values for a null picture.
+const std::vector<std::uint32_t>& windowIconProperty(const Picture& picture);
 
 } // namespace qt
 

@@ -37,7 +37,7 @@ void Form::setIcon(const Picture& picture)
 {
     Journal::write([&] { return "Icon " + picture.path(); });
     windowIcon = picture;
-    native->setWindowIcon(qt::iconOf(picture));
+    native->showIcon();
 }
 
 bool Form::visible() const { return native->isVisible(); }
@@ -108,6 +108,23 @@ FormWindow::FormWindow(Form& form)
     face = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     insideRuns.assign(std::size_t(height()), {{0, width() - 1}});
     stale = rect();
+}
+
+// Qt's xcb platform makes the X property of an icon from every image of it at each change; the X window takes the
+// property made once per picture instead. Qt keeps the icon it had before the window existed and gives that to each
+// X window it makes for the form, which then takes the form's own.
+void FormWindow::showIcon()
+{
+    if (!windowHandle() || !SetWindowIconProperty(*windowHandle(), qt::windowIconProperty(form.icon())))
+        setWindowIcon(qt::iconOf(form.icon()));
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        SetWindowIconProperty(*windowHandle(), qt::windowIconProperty(form.icon()));
+    return handled;
 }
 
 void FormWindow::setOutline(const QRegion& region)

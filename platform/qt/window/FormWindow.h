@@ -25,12 +25,15 @@ public:
     void setOutline(const QRegion& region);
     // Gives the outline to the window system again, as each showing needs.
     void applyOutline();
+    // Gives the window the form's icon.
+    void showIcon();
     // Composes the area anew, repaints it and follows the pointer's shape.
     void controlsChanged(const QRect& area);
     // The program's moves of the window, and the window manager's where it does not honour them.
     WindowMoves& moves() { return windowMoves; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
