@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -78,18 +80,25 @@ void StatusNotifierItem::registerWithWatcher()
     connection.call(call, QDBus::NoBlock);
 }
 
-// Each size of the icon once, in its own pixels, whatever the screen's scale: the tray picks the size it draws.
+// Each size of the icon once, in its own pixels, whatever the screen's scale: the tray picks the size it draws. An
+// icon shown last but one is taken as it was made (the same QIcon keeps its cache key).
 void StatusNotifierItem::setIcon(const QIcon& picture)
 {
-    images.clear();
-    QList<QSize> sizes;
-    for (const QSize& size : picture.availableSizes()) {
-        if (sizes.contains(size))
-            continue;
-        sizes << size;
-        images << picture.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const qint64 key = picture.cacheKey();
+    if (shown[1].key == key && !shown[1].images.isEmpty()) {
+        std::swap(shown[0], shown[1]);
+    } else if (shown[0].key != key || shown[0].images.isEmpty()) {
+        ShownIcon made{key, {}, {}};
+        QList<QSize> sizes;
+        for (const QSize& size : picture.availableSizes()) {
+            if (sizes.contains(size))
+                continue;
+            sizes << size;
+            made.images << picture.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        }
+        made.nameInTheme = theme.nameOf(made.images);
+        shown[1] = std::exchange(shown[0], std::move(made));
     }
-    nameInTheme = theme.nameOf(images);
     emit NewIcon();
 }
 
@@ -106,7 +115,7 @@ QString StatusNotifierItem::id() const { return QCoreApplication::applicationNam
 SniPixmaps StatusNotifierItem::iconPixmap() const
 {
     SniPixmaps pixmaps;
-    for (const QImage& image : images)
+    for (const QImage& image : shown[0].images)
         pixmaps << pixmapOf(image);
     return pixmaps;
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <array>
 #include <functional>
 
 namespace platform {
@@ -86,7 +87,7 @@ public:
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }
     QString noName() const { return {}; }
-    QString iconName() const { return nameInTheme; }
+    QString iconName() const { return shown[0].nameInTheme; }
     QString iconThemePath() const { return theme.path(); }
     SniPixmaps iconPixmap() const;
     SniPixmaps noPixmaps() const { return {}; }
@@ -116,10 +117,15 @@ private:
     QString connectionName;
     QDBusConnection connection;
     QString itemTitle;
-    // The icon's pictures in ARGB32, each size once.
-    QList<QImage> images;
+    // An icon as the item hands it out: its pictures in ARGB32, each size once, and its name in the theme folder.
+    struct ShownIcon {
+        qint64 key = 0;
+        QList<QImage> images;
+        QString nameInTheme;
+    };
+    // The icon shown now, then the one before it: the heartbeat alternates between two icons, which are made once.
+    std::array<ShownIcon, 2> shown;
     TrayIconTheme theme;
-    QString nameInTheme;
     QString tip;
     DBusMenu* menu;
 };
