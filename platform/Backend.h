@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace platform {
@@ -45,6 +46,9 @@ void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint
 // A new icon handle for the picture, which finds it while something still holds it; the handles of pictures gone
 // since are dropped.
 Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
+// Which image of an icon file, given their sizes in the file's order, stands for the file, as the system's large
+// icons are: the first one of the size nearest to theirs.
+std::size_t largeIconIndex(const std::vector<Size>& sizes);
 // Ends the program: the picture at `path` cannot be loaded, for `reason`.
 [[noreturn]] void pictureNotLoaded(const std::string& path, const std::string& reason);
 // What the readers of picture files say of a file they cannot read.

@@ -4,6 +4,8 @@
 #include "platform/Backend.h"
 #include "platform/Fatal.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -38,6 +40,15 @@ Handle backend::newPictureHandle(const std::shared_ptr<const Picture::Data>& dat
 void backend::pictureNotLoaded(const std::string& path, const std::string& reason)
 {
     Fatal("Cannot load the picture \"" + path + "\": " + reason + ".");
+}
+
+std::size_t backend::largeIconIndex(const std::vector<Size>& sizes)
+{
+    constexpr int largeIcon = 32;
+    auto distance = [](Size size) { return std::abs(size.width - largeIcon) + std::abs(size.height - largeIcon); };
+    const auto nearest =
+        std::min_element(sizes.begin(), sizes.end(), [&](Size a, Size b) { return distance(a) < distance(b); });
+    return static_cast<std::size_t>(nearest - sizes.begin());
 }
 
 } // namespace platform

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 
 namespace platform {
 
@@ -127,17 +126,13 @@ QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
     return {};
 }
 
-// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
-// nearest to theirs.
+// The image of an icon file that stands for the file.
 qsizetype largeIconIndex(const QList<QImage>& images)
 {
-    constexpr QSize LargeIcon(32, 32);
-    auto distance = [&](const QImage& image) {
-        return std::abs(image.width() - LargeIcon.width()) + std::abs(image.height() - LargeIcon.height());
-    };
-    const auto nearest = std::min_element(images.begin(), images.end(),
-                                          [&](const QImage& a, const QImage& b) { return distance(a) < distance(b); });
-    return nearest - images.begin();
+    std::vector<Size> sizes;
+    for (const QImage& image : images)
+        sizes.push_back({image.width(), image.height()});
+    return qsizetype(backend::largeIconIndex(sizes));
 }
 
 // Adds a picture to the table of icon handles.

@@ -11,8 +11,6 @@
 
 #include <wincodec.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -131,17 +129,13 @@ std::string frameImage(IWICBitmapFrameDecode* frame, Image& image)
     return {};
 }
 
-// The image of an icon file that stands for the file, as the system's large icons are: the first one of the size
-// nearest to theirs.
+// The image of an icon file that stands for the file.
 std::size_t largeIconIndex(const std::vector<Image>& images)
 {
-    constexpr int largeIcon = 32;
-    auto distance = [](const Image& image) {
-        return std::abs(image.width - largeIcon) + std::abs(image.height - largeIcon);
-    };
-    const auto nearest = std::min_element(images.begin(), images.end(),
-                                          [&](const Image& a, const Image& b) { return distance(a) < distance(b); });
-    return static_cast<std::size_t>(nearest - images.begin());
+    std::vector<Size> sizes;
+    for (const Image& image : images)
+        sizes.push_back(image.size());
+    return backend::largeIconIndex(sizes);
 }
 
 // GIFs by our own decoder, which needs no COM; icon files of plain bitmaps too, and any other icon file by WIC.
