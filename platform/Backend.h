@@ -49,6 +49,15 @@ Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
 // Which image of an icon file, given their sizes in the file's order, stands for the file, as the system's large
 // icons are: the first one of the size nearest to theirs.
 std::size_t largeIconIndex(const std::vector<Size>& sizes);
+// A picture's pixels as a face is composed of them: premultiplied 32-bit (0xAARRGGBB), top row first, rows `stride`
+// pixels apart; none for a null picture.
+struct PicturePixels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+PicturePixels picturePixels(const Picture& picture);
 // Ends the program: the picture at `path` cannot be loaded, for `reason`.
 [[noreturn]] void pictureNotLoaded(const std::string& path, const std::string& reason);
 // What the readers of picture files say of a file they cannot read.

@@ -53,6 +53,21 @@ struct Rect {
         const int t = std::min(top, other.top);
         return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
     }
+    // The pixels both hold; empty where they do not meet.
+    constexpr Rect intersected(const Rect& other) const
+    {
+        if (!intersects(other))
+            return {};
+        const int l = std::max(left, other.left);
+        const int t = std::max(top, other.top);
+        return {l, t, std::min(right(), other.right()) - l, std::min(bottom(), other.bottom()) - t};
+    }
+    // Whether every pixel of the other, a non-empty one, is also in this.
+    constexpr bool encloses(const Rect& other) const
+    {
+        return !other.isEmpty() && other.left >= left && other.top >= top && other.right() <= right()
+            && other.bottom() <= bottom();
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -241,6 +241,16 @@ DecodedPicture readPicture(const std::string& path)
 
 } // namespace qt
 
+// Pictures are kept premultiplied in 32 bits, so their pixels are used as they are.
+backend::PicturePixels backend::picturePixels(const Picture& picture)
+{
+    const QImage& image = qt::imageOf(picture);
+    if (image.isNull())
+        return {};
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / 4)};
+}
+
 Size Picture::size() const
 {
     const QImage& image = qt::imageOf(*this);

@@ -81,17 +81,29 @@ void Form::beginMove() { native->moves().pressBegins(); }
 
 void Form::setMask(const PixelRegion& region, bool redraw)
 {
-    native->setOutline(qt::toQRegion(region));
+    native->setOutline(region);
     if (redraw)
         native->update();
 }
 
-void Form::controlsChanged(const Rect& area) { native->controlsChanged(qt::toQRect(area)); }
+void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
+
+namespace {
+
+// The back colour as the opaque pixel the face is composed over.
+std::uint32_t groundPixelOf(const Form& form, const QPalette& palette)
+{
+    return qt::toQColor(form.backColor(), palette).rgb() | 0xFF000000u;
+}
+
+} // namespace
 
 FormWindow::FormWindow(Form& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , form(form)
-    , backColor(qt::toQColor(form.backColor(), palette()))
+    , canvas({twipsToPixels(form.width()), twipsToPixels(form.height())}, groundPixelOf(form, palette()))
+    , face(reinterpret_cast<const uchar*>(canvas.pixels()), canvas.width(), canvas.height(), canvas.width() * 4,
+           QImage::Format_ARGB32_Premultiplied)
     , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
            [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
     , windowMoves(*this)
@@ -103,11 +115,7 @@ FormWindow::FormWindow(Form& form)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(qt::toQString(form.caption()));
-    setFixedSize(twipsToPixels(form.width()), twipsToPixels(form.height()));
-    groundPixel = qPremultiply(backColor.rgba());
-    face = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    insideRuns.assign(std::size_t(height()), {{0, width() - 1}});
-    stale = rect();
+    setFixedSize(canvas.width(), canvas.height());
 }
 
 // Qt's xcb platform makes the X property of an icon from every image of it at each change; the X window takes the
@@ -127,53 +135,11 @@ bool FormWindow::event(QEvent* event)
     return handled;
 }
 
-void FormWindow::setOutline(const QRegion& region)
+void FormWindow::setOutline(const PixelRegion& region)
 {
-    outlineRegion = region;
-    if (outlineRegion.isEmpty()) {
-        insideRuns.assign(std::size_t(height()), {{0, width() - 1}});
-    } else {
-        insideRuns.assign(std::size_t(height()), {});
-        // A region's rectangles come by bands from the top, each band's from the left: each row's runs in order.
-        for (const QRect& band : outlineRegion) {
-            const int left = std::max(band.left(), 0);
-            const int right = std::min(band.right(), width() - 1);
-            if (left > right)
-                continue;
-            for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), height() - 1); ++y)
-                insideRuns[std::size_t(y)].emplace_back(left, right);
-        }
-    }
-    stale = rect();
+    outlineRegion = qt::toQRegion(region);
+    canvas.setOutline(region);
     applyOutline();
-}
-
-// Makes the area's pixels the ground: the back colour inside the outline, transparent outside it.
-void FormWindow::fillGround(const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* pixel = reinterpret_cast<quint32*>(face.scanLine(y));
-        std::fill(pixel + area.left(), pixel + area.right() + 1, 0u);
-        for (const auto& [left, right] : insideRuns[std::size_t(y)])
-            if (std::max(left, area.left()) <= std::min(right, area.right()))
-                std::fill(pixel + std::max(left, area.left()), pixel + std::min(right, area.right()) + 1, groundPixel);
-    }
-}
-
-// Clears the area's pixels outside the outline: those between and beside each row's runs.
-void FormWindow::cutToOutline(const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* pixel = reinterpret_cast<quint32*>(face.scanLine(y));
-        int x = area.left();
-        for (const auto& [left, right] : insideRuns[std::size_t(y)]) {
-            for (; x <= std::min(left - 1, area.right()); ++x)
-                pixel[x] = 0;
-            x = std::max(x, right + 1);
-        }
-        for (; x <= area.right(); ++x)
-            pixel[x] = 0;
-    }
 }
 
 // XWayland's compositor draws the window's whole buffer, transparent outside the outline; an X bounding shape there
@@ -190,11 +156,11 @@ void FormWindow::applyOutline()
         SetInputShape(*windowHandle(), outlineRegion);
 }
 
-void FormWindow::controlsChanged(const QRect& area)
+void FormWindow::controlsChanged(const Rect& area)
 {
     if (!area.isEmpty()) {
-        stale += area;
-        update(area);
+        canvas.invalidate(area);
+        update(qt::toQRect(area));
     }
     // Asking where the pointer is costs a round trip to the display: only when it is over us.
     if (underMouse())
@@ -209,52 +175,24 @@ PictureControl* FormWindow::controlAt(QPointF position) const
 
 namespace {
 
-// The area of the image as an image of its own, sharing the image's pixels.
-QImage part(const QImage& image, const QRect& area)
-{
-    return QImage(image.constScanLine(area.top()) + area.left() * 4, area.width(), area.height(), image.bytesPerLine(),
-                  image.format());
-}
+// Qt spreads a copy clipped to a window's mask over a pool of threads once it spans 96 rows or more, and waking
+// them costs more than the copy: the face is copied in bands of fewer rows.
+constexpr int rowsPerCopy = 64;
 
 } // namespace
-
-// Each changed rectangle is made from the ground and the part of each control that meets it, drawn from the bottom
-// up; what they drew outside the outline is taken away again, as it stays transparent.
-void FormWindow::compose()
-{
-    const auto& stack = form.controls();
-    QPainter painter(&face);
-    for (const QRect& changed : stale) {
-        const QRect area = changed.intersected(face.rect());
-        fillGround(area);
-        bool drawn = false;
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-            const PictureControl& control = **it;
-            if (!control.visible() || control.picture().isNull())
-                continue;
-            const QRect place = qt::toQRect(control.pixelRect());
-            const QRect overlap = place.intersected(area);
-            if (!overlap.isEmpty()) {
-                painter.drawImage(overlap.topLeft(),
-                                  part(qt::imageOf(control.picture()), overlap.translated(-place.topLeft())));
-                drawn = true;
-            }
-        }
-        if (drawn)
-            cutToOutline(area);
-    }
-    stale = QRegion();
-}
 
 // Paints and exposures copy from the composed face; Qt clips the copy to the area to paint.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    if (!stale.isEmpty())
-        compose();
+    if (canvas.stale())
+        canvas.compose(form.controls());
     const QRect area = event->rect().intersected(face.rect());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), part(face, area));
+    for (int top = area.top(); top <= area.bottom(); top += rowsPerCopy) {
+        const QRect band(area.left(), top, area.width(), std::min(rowsPerCopy, area.bottom() + 1 - top));
+        painter.drawImage(band.topLeft(), face, band);
+    }
 }
 
 namespace {

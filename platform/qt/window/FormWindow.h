@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/FaceCanvas.h"
 #include "platform/Form.h"
 #include "platform/FormMouse.h"
 #include "platform/qt/window/KeyEvents.h"
@@ -9,9 +10,6 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -22,13 +20,13 @@ public:
 
     // The window's outline, in pixels of the window; empty before one is set.
     const QRegion& outline() const { return outlineRegion; }
-    void setOutline(const QRegion& region);
+    void setOutline(const PixelRegion& region);
     // Gives the outline to the window system again, as each showing needs.
     void applyOutline();
     // Gives the window the form's icon.
     void showIcon();
     // Composes the area anew, repaints it and follows the pointer's shape.
-    void controlsChanged(const QRect& area);
+    void controlsChanged(const Rect& area);
     // The program's moves of the window, and the window manager's where it does not honour them.
     WindowMoves& moves() { return windowMoves; }
 
@@ -51,22 +49,12 @@ private:
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int qtKey, Qt::KeyboardModifiers modifiers);
     void updateCursor(QPointF position);
-    void compose();
-    void fillGround(const QRect& area);
-    void cutToOutline(const QRect& area);
 
     Form& form;
-    QColor backColor;
     QRegion outlineRegion;
-    // The back colour as a pixel of the face: what the face is composed over inside the outline (outside it, over
-    // transparent pixels).
-    QRgb groundPixel;
-    // The face as the controls make it, kept between their changes; paints copy from it.
+    FaceCanvas canvas;
+    // The canvas's pixels as Qt draws them.
     QImage face;
-    // Each row's runs of pixels inside the outline, first and last, from left to right.
-    std::vector<std::vector<std::pair<int, int>>> insideRuns;
-    // The part of the face that changed since it was last composed.
-    QRegion stale;
     QtKeyFilter keys;
     WindowMoves windowMoves;
     FormMouse mouse;

@@ -199,8 +199,8 @@ PictureFile readPicture(const std::string& path)
     return file;
 }
 
-// A 32-bit bitmap of the image, top row first, premultiplied as AlphaBlend takes it.
-HBITMAP premultipliedBitmap(const Image& image)
+// A 32-bit bitmap of the image, top row first, premultiplied as AlphaBlend takes it; `pixels` are its own.
+HBITMAP premultipliedBitmap(const Image& image, const std::uint32_t*& pixels)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -220,6 +220,7 @@ HBITMAP premultipliedBitmap(const Image& image)
         auto scaled = [&](int shift) { return (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift; };
         out[k] = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
     }
+    pixels = out;
     return bitmap;
 }
 
@@ -238,7 +239,7 @@ Picture pictureOf(const std::string& path, PictureFile file)
     auto data = std::make_shared<Picture::Data>();
     data->width = file.picture().width;
     data->height = file.picture().height;
-    data->bitmap = premultipliedBitmap(file.picture());
+    data->bitmap = premultipliedBitmap(file.picture(), data->pixels);
     if (!data->bitmap)
         backend::pictureNotLoaded(path, win32::errorText(GetLastError()));
     data->images = std::move(file.images);
@@ -283,6 +284,15 @@ HICON iconOfImage(const Image& image)
 }
 
 } // namespace
+
+// The bitmap's pixels are written by the program alone, never by GDI, so they are read without a GdiFlush.
+backend::PicturePixels backend::picturePixels(const Picture& picture)
+{
+    if (picture.isNull())
+        return {};
+    const Picture::Data& data = *picture.native();
+    return {data.pixels, data.width, data.height, data.width};
+}
 
 Picture::Data::~Data()
 {

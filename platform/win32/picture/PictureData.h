@@ -5,6 +5,7 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -19,6 +20,7 @@ struct Picture::Data {
     int width = 0;
     int height = 0;
     HBITMAP bitmap = nullptr;  // 32 bits a pixel, top row first, premultiplied: ready for AlphaBlend
+    const std::uint32_t* pixels = nullptr; // the bitmap's own pixels
     std::vector<Image> images; // every image of the file, not premultiplied
     Handle handle = 0;
     std::string path;

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "platform/FaceCanvas.h"
+
+#include "platform/Backend.h"
+#include "platform/PictureControl.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// Beyond this many separate changed areas the face is made anew in one area that holds them all.
+constexpr std::size_t mostChangedAreas = 8;
+
+// The pixel's two channels at bits 0-7 and 16-23, each times keep / 255, rounded.
+constexpr std::uint32_t scaledPair(std::uint32_t pair, std::uint32_t keep)
+{
+    const std::uint32_t product = pair * keep;
+    return ((product + ((product >> 8) & 0x00FF00FF) + 0x00800080) >> 8) & 0x00FF00FF;
+}
+
+// A premultiplied pixel drawn over another: the one below shows through by what the one above lacks of opacity.
+constexpr std::uint32_t over(std::uint32_t above, std::uint32_t below)
+{
+    const std::uint32_t alpha = above >> 24;
+    if (alpha == 255)
+        return above;
+    if (alpha == 0)
+        return below;
+    const std::uint32_t keep = 255 - alpha;
+    return above + (scaledPair(below & 0x00FF00FF, keep) | scaledPair((below >> 8) & 0x00FF00FF, keep) << 8);
+}
+
+// A row of a picture drawn over a row of the face. Groups of four pixels all opaque or all clear, most of a picture,
+// are copied or passed over at once.
+void drawRow(const std::uint32_t* from, std::uint32_t* to, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i clear = _mm_setzero_si128();
+    for (; x + 4 <= count; x += 4) {
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(above, opaque), opaque)) == 0xFFFF)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), above);
+        else if (_mm_movemask_epi8(_mm_cmpeq_epi32(above, clear)) != 0xFFFF)
+            for (int k = x; k < x + 4; ++k)
+                to[k] = over(from[k], to[k]);
+    }
+#endif
+    for (; x < count; ++x)
+        to[x] = over(from[x], to[x]);
+}
+
+} // namespace
+
+FaceCanvas::FaceCanvas(Size size, std::uint32_t ground)
+    : size(size)
+    , groundPixel(ground)
+    , face(static_cast<std::size_t>(std::max(size.width, 0)) * std::max(size.height, 0))
+{
+    setOutline({});
+}
+
+void FaceCanvas::setOutline(const PixelRegion& region)
+{
+    const std::size_t rows = static_cast<std::size_t>(std::max(size.height, 0));
+    if (region.isEmpty()) {
+        insideRuns.assign(rows, {{0, size.width}});
+    } else {
+        insideRuns.assign(rows, {});
+        region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
+            if (y < 0 || y >= size.height)
+                return;
+            for (const PixelRegion::Span* span = first; span != last; ++span) {
+                const int left = std::max(span->first, 0);
+                const int right = std::min(span->last, size.width);
+                if (left < right)
+                    insideRuns[static_cast<std::size_t>(y)].push_back({left, right});
+            }
+        });
+    }
+    changed.clear();
+    invalidate({0, 0, size.width, size.height});
+}
+
+void FaceCanvas::invalidate(const Rect& area)
+{
+    const Rect inside = area.intersected({0, 0, size.width, size.height});
+    if (inside.isEmpty())
+        return;
+    if (std::any_of(changed.begin(), changed.end(), [&](const Rect& kept) { return kept.encloses(inside); }))
+        return;
+    std::erase_if(changed, [&](const Rect& kept) { return inside.encloses(kept); });
+    changed.push_back(inside);
+    if (changed.size() > mostChangedAreas) {
+        Rect all;
+        for (const Rect& kept : changed)
+            all = all.united(kept);
+        changed.assign(1, all);
+    }
+}
+
+// The back colour inside the outline, transparent outside it.
+void FaceCanvas::fillGround(const Rect& area)
+{
+    for (int y = area.top; y < area.bottom(); ++y) {
+        std::uint32_t* pixel = row(y);
+        std::fill(pixel + area.left, pixel + area.right(), 0u);
+        for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
+            const int left = std::max(run.first, area.left);
+            const int right = std::min(run.last, area.right());
+            if (left < right)
+                std::fill(pixel + left, pixel + right, groundPixel);
+        }
+    }
+}
+
+// Clears what the controls drew outside the outline: the pixels before, between and after each row's runs.
+void FaceCanvas::cutToOutline(const Rect& area)
+{
+    for (int y = area.top; y < area.bottom(); ++y) {
+        std::uint32_t* pixel = row(y);
+        int x = area.left;
+        for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
+            if (x < run.first)
+                std::fill(pixel + x, pixel + std::min(run.first, area.right()), 0u);
+            x = std::max(x, run.last);
+            if (x >= area.right())
+                break;
+        }
+        if (x < area.right())
+            std::fill(pixel + x, pixel + area.right(), 0u);
+    }
+}
+
+// A control's picture shows at its own size from the control's corner, within the control's rectangle: a change
+// of the control makes anew all it can draw on.
+void FaceCanvas::compose(const std::vector<std::unique_ptr<PictureControl>>& stack)
+{
+    for (const Rect& area : changed) {
+        fillGround(area);
+        bool drawn = false;
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            const PictureControl& control = **it;
+            if (!control.visible() || control.picture().isNull())
+                continue;
+            const backend::PicturePixels source = backend::picturePixels(control.picture());
+            const Rect bounds = control.pixelRect();
+            const Rect place{bounds.left, bounds.top, std::min(bounds.width, source.width),
+                             std::min(bounds.height, source.height)};
+            const Rect overlap = place.intersected(area);
+            if (overlap.isEmpty())
+                continue;
+            for (int y = overlap.top; y < overlap.bottom(); ++y)
+                drawRow(source.pixels + static_cast<std::ptrdiff_t>(y - place.top) * source.stride
+                            + (overlap.left - place.left),
+                        row(y) + overlap.left, overlap.width);
+            drawn = true;
+        }
+        if (drawn)
+            cutToOutline(area);
+    }
+    changed.clear();
+}
+
+} // namespace platform
