@@ -146,8 +146,20 @@ void Form::setMask(const PixelRegion& region, bool redraw) { native->setOutline(
 
 void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
 
+namespace {
+
+// The back colour as the opaque pixel the face is composed over.
+std::uint32_t groundPixelOf(const Form& form)
+{
+    const COLORREF colour = win32::toColorRef(form.backColor());
+    return 0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
+
+} // namespace
+
 FormWindow::FormWindow(Form& form)
     : form(form)
+    , canvas({twipsToPixels(form.width()), twipsToPixels(form.height())}, groundPixelOf(form))
     , mouse(
           form, [this] { SetCapture(window); },
           [this] {
@@ -186,6 +198,7 @@ float FormWindow::toTwips(int devicePixels) const { return pixelsToTwips(static_
 void FormWindow::setOutline(const PixelRegion& region, bool redraw)
 {
     outline = region;
+    canvas.setOutline(region);
     if (const ::HRGN shape = windowsRegion(region, scale); shape && !::SetWindowRgn(window, shape, redraw))
         DeleteObject(shape);
 }
@@ -314,6 +327,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 // A hidden window is painted whole when it is shown, and has no pointer over it.
 void FormWindow::controlsChanged(const Rect& area)
 {
+    canvas.invalidate(area);
     if (!IsWindowVisible(window))
         return;
     if (!area.isEmpty()) {
@@ -325,55 +339,31 @@ void FormWindow::controlsChanged(const Rect& area)
         setControlCursor();
 }
 
-// The back colour, then the controls from the bottom of the stack up, into a bitmap at the form's own size first,
-// so nothing flickers; then that, each pixel made `scale` device pixels square. Only the controls that meet the
-// area to repaint are drawn.
+// Paints and exposures copy from the composed face, each pixel made `scale` device pixels square.
 void FormWindow::paint()
 {
     PAINTSTRUCT paintInfo;
     const HDC screen = BeginPaint(window, &paintInfo);
+    if (canvas.stale())
+        canvas.compose(form.controls());
     const RECT device = paintInfo.rcPaint;
-    const RECT area{device.left / scale, device.top / scale, (device.right + scale - 1) / scale,
-                    (device.bottom + scale - 1) / scale};
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
+    const int left = std::max(0, static_cast<int>(device.left) / scale);
+    const int top = std::max(0, static_cast<int>(device.top) / scale);
+    const int width = std::min(canvas.width(), static_cast<int>(device.right + scale - 1) / scale) - left;
+    const int height = std::min(canvas.height(), static_cast<int>(device.bottom + scale - 1) / scale) - top;
     if (width > 0 && height > 0) {
-        const HDC canvas = CreateCompatibleDC(screen);
-        const HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
-        const HGDIOBJ keptBuffer = SelectObject(canvas, buffer);
-        SetViewportOrgEx(canvas, -area.left, -area.top, nullptr);
-        const HBRUSH back = CreateSolidBrush(win32::toColorRef(form.backColor()));
-        FillRect(canvas, &area, back);
-        DeleteObject(back);
-        const HDC source = CreateCompatibleDC(screen);
-        const Rect repaint{area.left, area.top, width, height};
-        const auto& stack = form.controls();
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-            const PictureControl& control = **it;
-            if (!control.visible() || control.picture().isNull())
-                continue;
-            const Rect place = control.pixelRect();
-            if (!place.intersects(repaint))
-                continue;
-            const Picture::Data& picture = *control.picture().native();
-            const HGDIOBJ kept = SelectObject(source, picture.bitmap);
-            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(canvas, place.left, place.top, picture.width, picture.height, source, 0, 0, picture.width,
-                          picture.height, blend);
-            SelectObject(source, kept);
-        }
-        DeleteDC(source);
-        SetViewportOrgEx(canvas, 0, 0, nullptr);
-        if (scale == 1) {
-            BitBlt(screen, area.left, area.top, width, height, canvas, 0, 0, SRCCOPY);
-        } else {
-            SetStretchBltMode(screen, COLORONCOLOR);
-            StretchBlt(screen, area.left * scale, area.top * scale, width * scale, height * scale, canvas, 0, 0, width,
-                       height, SRCCOPY);
-        }
-        SelectObject(canvas, keptBuffer);
-        DeleteObject(buffer);
-        DeleteDC(canvas);
+        // The rows to copy as a picture of their own, top row first.
+        BITMAPINFO rows{};
+        rows.bmiHeader.biSize = sizeof rows.bmiHeader;
+        rows.bmiHeader.biWidth = canvas.width();
+        rows.bmiHeader.biHeight = -height;
+        rows.bmiHeader.biPlanes = 1;
+        rows.bmiHeader.biBitCount = 32;
+        rows.bmiHeader.biCompression = BI_RGB;
+        SetStretchBltMode(screen, COLORONCOLOR);
+        StretchDIBits(screen, left * scale, top * scale, width * scale, height * scale, left, 0, width, height,
+                      canvas.pixels() + static_cast<std::size_t>(top) * canvas.width(), &rows, DIB_RGB_COLORS,
+                      SRCCOPY);
     }
     EndPaint(window, &paintInfo);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/FaceCanvas.h"
 #include "platform/Form.h"
 #include "platform/FormMouse.h"
 #include "platform/KeyRepeatFilter.h"
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-// The native window behind a form: it paints the form's controls and hands its events to them.
+// The native window behind a form: it shows the form's controls and hands its events to them.
 class FormWindow {
 public:
     explicit FormWindow(Form& form);
@@ -19,7 +20,7 @@ public:
     FormWindow& operator=(const FormWindow&) = delete;
 
     HWND hwnd() const { return window; }
-    // Repaints the area and follows the pointer's shape.
+    // Composes the area anew, repaints it and follows the pointer's shape.
     void controlsChanged(const Rect& area);
     // The form's twips in pixels of the monitor the window is on, and back.
     int toDevice(double twips) const;
@@ -51,6 +52,7 @@ private:
     // Device pixels to a pixel of the form.
     int scale = 1;
     PixelRegion outline;
+    FaceCanvas canvas;
     FormMouse mouse;
     KeyRepeatFilter keys;
 };
