@@ -146,29 +146,51 @@ measure_cpu() {
     done
 }
 
-# Three devices and three minimal_idle programs shown in one row across the screen, by turns, the pointer
-# away from them: CPU time over 60 s on a quiet desktop. Then a small window crosses each of them by steps along
-# the same path relative to the window, by turns, twice: the CPU time of each program over its own crossing.
-zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet, then over 2 crossings of each"
-cpu_names=()
-for ((set = 0; set < 3; set++)); do
-    zs_spawn "device$set" env QT_QPA_PLATFORM=xcb "$program"
-    zs_spawn "idle$set" env QT_QPA_PLATFORM=xcb "$build/bench/minimal_idle/minimal_idle"
-    cpu_names+=("device$set" "idle$set")
-done
-xdotool mousemove 0 767
+# Three devices and three minimal_idle programs shown in one row across the screen, by turns, the pointer away
+# from them; the windows to cross are named in `crossed`.
 declare -A crossed=()
-for ((set = 0; set < 3; set++)); do
-    show_from_tray "${ZS_PID[device$set]}"
-    zs_wait_for 10 shown "${ZS_PID[idle$set]}" || zs_fail "minimal_idle did not show its window"
-    crossed[device$set]=$(window_of "${ZS_PID[device$set]}" "Zorplet 2")
-    crossed[idle$set]=$(window_of "${ZS_PID[idle$set]}" "minimal idle")
-    xdotool windowmove --sync "${crossed[device$set]}" $((16 + 332 * set)) 300
-    xdotool windowmove --sync "${crossed[idle$set]}" $((182 + 332 * set)) 300
-done
-xdotool mousemove 0 767
-sleep 2
+show_in_a_row() {
+    local set
+    cpu_names=()
+    for ((set = 0; set < 3; set++)); do
+        zs_spawn "device$set" env QT_QPA_PLATFORM=xcb "$program"
+        zs_spawn "idle$set" env QT_QPA_PLATFORM=xcb "$build/bench/minimal_idle/minimal_idle"
+        cpu_names+=("device$set" "idle$set")
+    done
+    xdotool mousemove 0 767
+    for ((set = 0; set < 3; set++)); do
+        show_from_tray "${ZS_PID[device$set]}"
+        zs_wait_for 10 shown "${ZS_PID[idle$set]}" || zs_fail "minimal_idle did not show its window"
+        crossed[device$set]=$(window_of "${ZS_PID[device$set]}" "Zorplet 2")
+        crossed[idle$set]=$(window_of "${ZS_PID[idle$set]}" "minimal idle")
+        xdotool windowmove --sync "${crossed[device$set]}" $((16 + 332 * set)) 300
+        xdotool windowmove --sync "${crossed[idle$set]}" $((182 + 332 * set)) 300
+    done
+    xdotool mousemove 0 767
+    sleep 2
+}
+
+# CPU time over 60 s on a quiet desktop.
+zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet"
+show_in_a_row
 measure_cpu quiet 60
+
+# Then a small window crosses each of them by steps along the same path relative to the window, by turns, twice:
+# the CPU time of each program over its own crossing. On a server with the Composite extension the device's
+# window, of a visual with alpha, is kept offscreen and its exposures are repainted by the server, never reaching
+# the program; so the crossings are made on a server without it, where both windows have the screen's own visual
+# and every step exposes them.
+for name in "${cpu_names[@]}"; do
+    zs_stop "$name"
+done
+zs_stop trayer
+zs_stop openbox
+zs_stop xvfb
+zs_log "the same on a server without the Composite extension: CPU time over 2 crossings of each"
+zs_start_x --no-composite
+zs_start_wm
+zs_start_tray
+show_in_a_row
 for ((round = 0; round < 2; round++)); do
     for ((set = 0; set < 3; set++)); do
         for name in "device$set" "idle$set"; do
@@ -258,8 +280,8 @@ echo "limits: press_release, scheme_change: bare reads and giflib decodes of the
 echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: the character's rectangle"
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
 echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"
-echo "  window moved across each in 300 steps): bench/minimal_idle; cue_latency (key press to first sound at the null"
-echo "  sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
+echo "  window moved across each in 300 steps, on a server without Composite): bench/minimal_idle; cue_latency (key"
+echo "  press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
 echo "  wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
 echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \

@@ -23,9 +23,12 @@
 #                                  those given later are called first. A failing FUNCTION fails the test.
 # zs_leftovers                     Prints the PIDs of running processes that carry this run's XDG_RUNTIME_DIR: what
 #                                  the run started, directly or not, and what still runs. The EXIT trap kills those.
-# zs_start_x [MONITOR...]          Starts Xvfb (1024x768x24) on a free display and exports DISPLAY. Given monitors
+# zs_start_x [--no-composite] [MONITOR...]
+#                                  Starts Xvfb (1024x768x24) on a free display and exports DISPLAY. Given monitors
 #                                  as WIDTHxHEIGHT+X+Y, the first of them the primary, the screen spans them and
-#                                  RandR splits it into them; returns once the server lists them.
+#                                  RandR splits it into them; returns once the server lists them. --no-composite
+#                                  leaves out the Composite extension, which redirects windows of a visual other than
+#                                  their parent's offscreen: there every window gets its own exposures.
 # zs_start_wm                      Starts openbox; returns once it manages the screen (its root properties set).
 # zs_start_tray [OPTION...]        Starts trayer 24 pixels high and as wide as its icons ask, unless trayer's height
 #                                  and width options given say otherwise; returns once it owns the
@@ -249,7 +252,11 @@ zs__display_ready() {
 
 # shellcheck disable=SC2120  # Only the monitors test passes monitors.
 zs_start_x() {
-    local size=1024x768 monitor w h x y width=0 height=0 geometries=()
+    local size=1024x768 monitor w h x y width=0 height=0 geometries=() extensions=()
+    if [[ ${1-} == --no-composite ]]; then
+        extensions=(-extension Composite)
+        shift
+    fi
     for monitor in "$@"; do
         [[ $monitor =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || zs_fail "not a monitor: $monitor"
         w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
@@ -263,7 +270,7 @@ zs_start_x() {
     # Without -noreset Xvfb resets whenever its last client leaves: a probe such as xprop, done before the
     # window manager connects, would make the manager's own connection fail in the middle of that reset,
     # and the reset would drop the monitors too.
-    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset
+    zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset "${extensions[@]}"
     zs_wait_for 10 zs__display_ready || zs_fail "Xvfb did not report a display"
     DISPLAY=":$(< "$ZS_DIR/xvfb.out")"
     export DISPLAY
