@@ -36,6 +36,24 @@ constexpr std::uint32_t over(std::uint32_t above, std::uint32_t below)
     return above + (scaledPair(below & 0x00FF00FF, keep) | scaledPair((below >> 8) & 0x00FF00FF, keep) << 8);
 }
 
+#if defined(__SSE2__)
+// Four premultiplied pixels drawn over four others, each channel as `over` makes it.
+__m128i overFour(__m128i above, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    // 255 - alpha of each pixel, in the low half of its 32 bits, then in each of its four 16-bit channels.
+    const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(above, 24));
+    const __m128i pairs = _mm_shufflehi_epi16(_mm_shufflelo_epi16(keep, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
+    const auto scaled = [&](__m128i channels, __m128i factors) {
+        const __m128i product = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)), 8);
+    };
+    const __m128i low = scaled(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi32(pairs, pairs));
+    const __m128i high = scaled(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi32(pairs, pairs));
+    return _mm_add_epi8(above, _mm_packus_epi16(low, high));
+}
+#endif
+
 // A row of a picture drawn over a row of the face. Groups of four pixels all opaque or all clear, most of a picture,
 // are copied or passed over at once.
 void drawRow(const std::uint32_t* from, std::uint32_t* to, int count)
@@ -46,11 +64,11 @@ void drawRow(const std::uint32_t* from, std::uint32_t* to, int count)
     const __m128i clear = _mm_setzero_si128();
     for (; x + 4 <= count; x += 4) {
         const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        auto* const target = reinterpret_cast<__m128i*>(to + x);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(above, opaque), opaque)) == 0xFFFF)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), above);
+            _mm_storeu_si128(target, above);
         else if (_mm_movemask_epi8(_mm_cmpeq_epi32(above, clear)) != 0xFFFF)
-            for (int k = x; k < x + 4; ++k)
-                to[k] = over(from[k], to[k]);
+            _mm_storeu_si128(target, overFour(above, _mm_loadu_si128(target)));
     }
 #endif
     for (; x < count; ++x)
@@ -150,8 +168,10 @@ void FaceCanvas::compose(const std::vector<std::unique_ptr<PictureControl>>& sta
             const PictureControl& control = **it;
             if (!control.visible() || control.picture().isNull())
                 continue;
-            const backend::PicturePixels source = backend::picturePixels(control.picture());
             const Rect bounds = control.pixelRect();
+            if (!bounds.intersects(area))
+                continue;
+            const backend::PicturePixels source = backend::picturePixels(control.picture());
             const Rect place{bounds.left, bounds.top, std::min(bounds.width, source.width),
                              std::min(bounds.height, source.height)};
             const Rect overlap = place.intersected(area);

@@ -270,6 +270,8 @@ zs_start_x() {
     # Without -noreset Xvfb resets whenever its last client leaves: a probe such as xprop, done before the
     # window manager connects, would make the manager's own connection fail in the middle of that reset,
     # and the reset would drop the monitors too.
+    # A server started again in the same run writes its display anew.
+    : > "$ZS_DIR/xvfb.out"
     zs_spawn xvfb Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset "${extensions[@]}"
     zs_wait_for 10 zs__display_ready || zs_fail "Xvfb did not report a display"
     DISPLAY=":$(< "$ZS_DIR/xvfb.out")"

@@ -47,6 +47,16 @@ platform::Picture everyAlpha()
     return pictureOf(16, 16, [](int x, int y) { return QColor(250, 130, 20 + x, y * 16 + x); });
 }
 
+// Opaque pixels of many colours, each channel running through its values at its own pace; under everyAlpha() some
+// of them land where rounding half a step up or down makes a difference.
+platform::Picture manyColours(int width, int height)
+{
+    return pictureOf(width, height, [](int x, int y) {
+        const int k = y * 16 + x;
+        return QColor(k * 31 % 256, (k * 5 + 50) % 256, (k * 17 + 50) % 256);
+    });
+}
+
 // Groups of opaque and clear pixels that do not start at multiples of four.
 platform::Picture stripes(int width, int height)
 {
@@ -146,6 +156,13 @@ void FaceCanvasTest::composedAsPainted_data()
     for (const int width : {1, 3, 4, 5, 8, 11})
         QTest::addRow("every opacity, %d wide", width) << QList<Placed>{{gradient(width, 6), 2, 3}} << false;
     QTest::newRow("each opacity") << QList<Placed>{{everyAlpha(), 3, 0}} << false;
+    QTest::newRow("each opacity over many colours")
+        << QList<Placed>{{everyAlpha(), 3, 0}, {manyColours(16, 16), 3, 0}} << false;
+    // 128 x (255 - 254) / 255 is just over one half: it rounds up.
+    QTest::newRow("half a step, grouped and alone")
+        << QList<Placed>{{pictureOf(5, 2, [](int, int) { return QColor(0, 0, 0, 254); }), 2, 2},
+                         {pictureOf(5, 2, [](int, int) { return QColor(128, 128, 128); }), 2, 2}}
+        << false;
     QTest::newRow("opaque and clear groups out of step")
         << QList<Placed>{{stripes(19, 9), 3, 2}, {gradient(13, 12), 1, 1}} << false;
     QTest::newRow("stacked: the first added on top")
