@@ -19,6 +19,7 @@ Application::Application(int& argc, char** argv, const std::string& desktopId)
     : native(std::make_unique<Native>())
 {
     RequireX11Display(argc, argv);
+    SendWindowPixelsOverSocket();
     native->application.emplace(argc, argv);
     QGuiApplication::setDesktopFileName(qt::toQString(desktopId));
     QApplication::setQuitOnLastWindowClosed(false);

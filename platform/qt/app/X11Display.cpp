@@ -131,6 +131,12 @@ void RequireX11Display(int argc, char** argv)
     Fatal("needs an X11 display; on Wayland, XWayland");
 }
 
+void SendWindowPixelsOverSocket()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 // XWayland names its outputs XWAYLAND0 and on; from version 23 it also offers an extension of that name.
 bool OnXWayland()
 {

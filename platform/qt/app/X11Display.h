@@ -16,6 +16,11 @@ namespace platform {
 // runs on xcb, on a Wayland session through XWayland. With no X display to run on, it ends with a message that
 // says so. Called with the command line before the application is made: Qt's -platform and -display count.
 void RequireX11Display(int argc, char** argv);
+// Qt's xcb platform hands a window's pixels to the server in shared memory, and before it paints again where it
+// handed pixels last, it waits for the server: the heartbeat repaints the same part twice a second, so each would
+// cost a round trip. Sent over the socket into a pixmap of the server's instead, nothing waits, and exposures are
+// copied from that pixmap by the server. Called before the application is made.
+void SendWindowPixelsOverSocket();
 
 // Whether the program's X server is XWayland, whose compositor draws each window from its whole buffer.
 bool OnXWayland();
