@@ -4,6 +4,8 @@
 #include "platform/Form.h"
 #include "platform/Journal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -33,7 +35,8 @@ std::string box(int left, int top, int right, int bottom)
 PixelRegion ellipseRegion(int left, int top, int right, int bottom)
 {
     // Pixel (x, y) belongs when its centre lies inside the ellipse: (dx / w)^2 + (dy / h)^2 <= 1 with every
-    // length doubled, so that the test is exact in integers.
+    // length doubled, so that the test is exact in integers. A row's pixels inside are one run, as far right of
+    // the centre as left of it: its first pixel is estimated, then settled by the exact test.
     const long long w = right - left;
     const long long h = bottom - top;
     PixelRegion region;
@@ -41,16 +44,18 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
         return region;
     for (int y = top; y < bottom; ++y) {
         const long long dy = 2LL * y + 1 - (top + bottom);
-        int first = right;
-        int last = left - 1;
-        for (int x = left; x < right; ++x) {
-            const long long dx = 2LL * x + 1 - (left + right);
-            if (dx * dx * h * h + dy * dy * w * w <= w * w * h * h) {
-                first = std::min(first, x);
-                last = x;
-            }
-        }
-        region.addSpan(y, first, last + 1);
+        const auto inside = [&](long long x) {
+            const long long dx = 2 * x + 1 - (left + right);
+            return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+        };
+        const double reach = w * std::sqrt(std::max(0.0, 1.0 - double(dy * dy) / double(h * h)));
+        long long first = std::clamp(static_cast<long long>(std::ceil((left + right - 1 - reach) / 2)),
+                                     static_cast<long long>(left), static_cast<long long>(right));
+        while (first > left && inside(first - 1))
+            --first;
+        while (first < right && !inside(first))
+            ++first;
+        region.addSpan(y, static_cast<int>(first), static_cast<int>(left + right - first));
     }
     return region;
 }

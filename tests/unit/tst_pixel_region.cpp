@@ -3,6 +3,7 @@
 // pixels it must hold, runs kept sorted and apart (so that the same pixels always make the same region), and the
 // bounding rectangle.
 #include "platform/PixelRegion.h"
+#include "platform/Region.h"
 
 #include <QtTest>
 
@@ -49,6 +50,7 @@ bool runsApart(const PixelRegion& region)
 
 Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Rect)
 
 class PixelRegionTest : public QObject {
     Q_OBJECT
@@ -57,6 +59,8 @@ private slots:
     void combinations_data();
     void combinations();
     void boundingRect();
+    void ellipses_data();
+    void ellipses();
 };
 
 void PixelRegionTest::combinations_data()
@@ -112,6 +116,28 @@ void PixelRegionTest::boundingRect()
     QVERIFY(!two.contains({5, 7}));
     QVERIFY(two.contains({4, 8}));
     QVERIFY(!two.contains({4, 9}));
+}
+
+void PixelRegionTest::ellipses_data()
+{
+    QTest::addColumn<Rect>("box");
+    for (const Rect& box : {Rect{0, 0, 1, 1}, Rect{0, 0, 2, 7}, Rect{1, 2, 9, 9}, Rect{-3, -2, 10, 11},
+                            Rect{0, 0, 27, 5}, Rect{2, 0, 4, 26}, Rect{0, 0, 26, 26}, Rect{-3, -3, 30, 29}})
+        QTest::addRow("%d,%d %dx%d", box.left, box.top, box.width, box.height) << box;
+}
+
+// An ellipse holds the pixels whose centres lie inside it, compared in integers with every length doubled.
+void PixelRegionTest::ellipses()
+{
+    QFETCH(Rect, box);
+    const Shape centreInside = [box](int x, int y) {
+        const long long w = box.width, h = box.height;
+        const long long dx = 2LL * x + 1 - (2LL * box.left + w), dy = 2LL * y + 1 - (2LL * box.top + h);
+        return box.contains({x, y}) && dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+    };
+    const platform::HRGN ellipse = platform::CreateEllipticRgn(box.left, box.top, box.right(), box.bottom());
+    QVERIFY(platform::RegionPixels(ellipse) == regionOf(centreInside));
+    QVERIFY(!platform::RegionPixels(ellipse).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(PixelRegionTest)
