@@ -14,6 +14,7 @@
 #include "platform/qt/window/FormWindow.h"
 #include "platform/qt/window/InputCodes.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
@@ -179,14 +180,42 @@ namespace {
 // them costs more than the copy: the face is copied in bands of fewer rows.
 constexpr int rowsPerCopy = 64;
 
+// The image the window's backing store paints into, where it has one pixel for each of the face's and takes the
+// face's pixels as they are (with alpha) or with every pixel opaque; otherwise none.
+QImage* imageTakingFace(QWidget& window)
+{
+    QBackingStore* const store = window.backingStore();
+    QPaintDevice* const device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* const image = static_cast<QImage*>(device);
+    const bool takesPixels =
+        image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32;
+    return takesPixels && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
 } // namespace
 
-// Paints and exposures copy from the composed face; Qt clips the copy to the area to paint.
+// Paints and exposures copy the area to paint from the composed face: row by row into the backing store's image
+// where it takes the face's pixels, through Qt's painter otherwise, which scales them.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     if (canvas.stale())
         canvas.compose(form.controls());
-    const QRect area = event->rect().intersected(face.rect());
+    const QRect bounds = face.rect();
+    if (QImage* const target = imageTakingFace(*this)) {
+        const std::uint32_t opaque = target->format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+        for (const QRect& rect : event->region()) {
+            const QRect area = rect.intersected(bounds).intersected(target->rect());
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const auto* from = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y)) + area.left();
+                auto* to = reinterpret_cast<std::uint32_t*>(target->scanLine(y)) + area.left();
+                std::transform(from, from + area.width(), to, [opaque](std::uint32_t pixel) { return pixel | opaque; });
+            }
+        }
+        return;
+    }
+    const QRect area = event->rect().intersected(bounds);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int top = area.top(); top <= area.bottom(); top += rowsPerCopy) {
