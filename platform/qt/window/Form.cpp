@@ -205,12 +205,16 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const QRect bounds = face.rect();
     if (QImage* const target = imageTakingFace(*this)) {
         const std::uint32_t opaque = target->format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+        auto* const targetPixels = reinterpret_cast<std::uint32_t*>(target->bits());
+        const qsizetype targetStride = target->bytesPerLine() / 4;
+        const QRect shared = bounds.intersected(target->rect());
         for (const QRect& rect : event->region()) {
-            const QRect area = rect.intersected(bounds).intersected(target->rect());
+            const QRect area = rect.intersected(shared);
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                const auto* from = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y)) + area.left();
-                auto* to = reinterpret_cast<std::uint32_t*>(target->scanLine(y)) + area.left();
-                std::transform(from, from + area.width(), to, [opaque](std::uint32_t pixel) { return pixel | opaque; });
+                const std::uint32_t* from = canvas.pixels() + qsizetype(y) * canvas.width() + area.left();
+                std::uint32_t* to = targetPixels + y * targetStride + area.left();
+                for (int x = 0; x < area.width(); ++x)
+                    to[x] = from[x] | opaque;
             }
         }
         return;
