@@ -103,7 +103,6 @@ void FaceCanvas::setOutline(const PixelRegion& region)
             }
         });
     }
-    changed.clear();
     invalidate({0, 0, size.width, size.height});
 }
 

@@ -21,6 +21,8 @@
 # zs_stop_all                      Stops everything started here, newest first; status 1 if anything survived.
 # zs_at_exit FUNCTION              Calls FUNCTION when the test ends, before the EXIT trap stops what was started;
 #                                  those given later are called first. A failing FUNCTION fails the test.
+# zs_processes_with NAME=VALUE     Prints the PIDs of running processes (zombies and this shell aside) whose
+#                                  environment holds that setting.
 # zs_leftovers                     Prints the PIDs of running processes that carry this run's XDG_RUNTIME_DIR: what
 #                                  the run started, directly or not, and what still runs. The EXIT trap kills those.
 # zs_start_x [--no-composite] [MONITOR...]
@@ -198,19 +200,29 @@ zs_stop_all() {
     done
 }
 
-# Everything this run starts, and whatever that starts in turn, inherits the run's XDG_RUNTIME_DIR.
-zs_leftovers() {
-    local entry pid state variables
+# Whether the environment process PID was started with holds SETTING.
+zs__environment_holds() {
+    local variables
+    mapfile -d '' -t variables 2> /dev/null < "/proc/$1/environ" || return 1
+    [[ " ${variables[*]} " == *" $2 "* ]]
+}
+
+zs_processes_with() {
+    local entry pid state
     for entry in /proc/[0-9]*; do
         pid=${entry#/proc/}
         ((pid != $$ && pid != BASHPID)) || continue
         read -r state 2> /dev/null < "$entry/stat" || continue
         state=${state##*) }
         [[ ${state:0:1} != Z ]] || continue
-        mapfile -d '' -t variables 2> /dev/null < "$entry/environ" || continue
-        [[ " ${variables[*]} " == *" XDG_RUNTIME_DIR=$ZS_DIR/run "* ]] && echo "$pid"
+        zs__environment_holds "$pid" "$1" && echo "$pid"
     done
     return 0
+}
+
+# Everything this run starts, and whatever that starts in turn, inherits the run's XDG_RUNTIME_DIR.
+zs_leftovers() {
+    zs_processes_with "XDG_RUNTIME_DIR=$ZS_DIR/run"
 }
 
 zs_at_exit() {

@@ -48,13 +48,7 @@ zw__wine_ended() {
 
 # Whether a process of WINEPREFIX still runs (zombies aside).
 zw__processes_left() {
-    local entry state
-    for entry in /proc/[0-9]*; do
-        read -r state 2> /dev/null < "$entry/stat" || continue
-        state=${state##*) }
-        [[ ${state:0:1} != Z ]] && zw__of_prefix "${entry#/proc/}" && return 0
-    done
-    return 1
+    [[ -n $(zs_processes_with "WINEPREFIX=$WINEPREFIX") ]]
 }
 
 zw_make_template() {
@@ -146,9 +140,7 @@ zw_show_device() {
 }
 
 zw__of_prefix() {
-    local variables
-    mapfile -d '' -t variables 2> /dev/null < "/proc/$1/environ" || return 1
-    [[ " ${variables[*]} " == *" WINEPREFIX=$WINEPREFIX "* ]]
+    zs__environment_holds "$1" "WINEPREFIX=$WINEPREFIX"
 }
 
 zw_tray_icons() {

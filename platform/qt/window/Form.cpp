@@ -94,7 +94,7 @@ namespace {
 // The back colour as the opaque pixel the face is composed over.
 std::uint32_t groundPixelOf(const Form& form, const QPalette& palette)
 {
-    return qt::toQColor(form.backColor(), palette).rgb() | 0xFF000000u;
+    return qt::toQColor(form.backColor(), palette).rgb();
 }
 
 } // namespace

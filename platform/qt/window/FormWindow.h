@@ -18,8 +18,6 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
 
-    // The window's outline, in pixels of the window; empty before one is set.
-    const QRegion& outline() const { return outlineRegion; }
     void setOutline(const PixelRegion& region);
     // Gives the outline to the window system again, as each showing needs.
     void applyOutline();

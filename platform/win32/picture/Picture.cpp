@@ -202,13 +202,7 @@ PictureFile readPicture(const std::string& path)
 // A 32-bit bitmap of the image, top row first, premultiplied as AlphaBlend takes it; `pixels` are its own.
 HBITMAP premultipliedBitmap(const Image& image, const std::uint32_t*& pixels)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = win32::topDownBitmapInfo(image.width, image.height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap)
@@ -303,6 +297,18 @@ Picture::Data::~Data()
 }
 
 namespace win32 {
+
+BITMAPINFO topDownBitmapInfo(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
 
 HICON iconOf(const Picture& picture, int size)
 {

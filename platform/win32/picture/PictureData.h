@@ -33,6 +33,9 @@ namespace win32 {
 // The picture as an icon of about this size (the image of the file nearest to it), made once and kept with the
 // picture; none for a null picture.
 HICON iconOf(const Picture& picture, int size);
+// The header of 32-bit pixels, `width` a row and `height` rows, top row first: the form in which pictures and the
+// composed face are kept.
+BITMAPINFO topDownBitmapInfo(int width, int height);
 
 } // namespace win32
 

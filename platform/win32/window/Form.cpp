@@ -352,14 +352,8 @@ void FormWindow::paint()
     const int width = std::min(canvas.width(), static_cast<int>(device.right + scale - 1) / scale) - left;
     const int height = std::min(canvas.height(), static_cast<int>(device.bottom + scale - 1) / scale) - top;
     if (width > 0 && height > 0) {
-        // The rows to copy as a picture of their own, top row first.
-        BITMAPINFO rows{};
-        rows.bmiHeader.biSize = sizeof rows.bmiHeader;
-        rows.bmiHeader.biWidth = canvas.width();
-        rows.bmiHeader.biHeight = -height;
-        rows.bmiHeader.biPlanes = 1;
-        rows.bmiHeader.biBitCount = 32;
-        rows.bmiHeader.biCompression = BI_RGB;
+        // The rows to copy as a picture of their own.
+        const BITMAPINFO rows = win32::topDownBitmapInfo(canvas.width(), height);
         SetStretchBltMode(screen, COLORONCOLOR);
         StretchDIBits(screen, left * scale, top * scale, width * scale, height * scale, left, 0, width, height,
                       canvas.pixels() + static_cast<std::size_t>(top) * canvas.width(), &rows, DIB_RGB_COLORS,
