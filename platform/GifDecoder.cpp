@@ -157,10 +157,12 @@ const char* decompress(const std::vector<unsigned char>& data, unsigned minimumC
                 suffix[next] = head;
                 first[next] = first[previous];
                 ++next;
-                if (next >= (1u << codeSize) && codeSize < 12)
-                    ++codeSize;
             }
         }
+        // The width grows once the next free code does not fit, also after a clear's first code: with one-bit
+        // pixels the first free code (4) already needs three bits.
+        if (next >= (1u << codeSize) && codeSize < 12)
+            ++codeSize;
         previous = static_cast<int>(code);
         while (depth > 0 && filled < indices.size())
             indices[filled++] = stack[--depth];
