@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Journal.h"
 #include "platform/Sound.h"
+#include "platform/qt/sound/PlainWav.h"
 #include "platform/qt/sound/SoundDecoder.h"
 #include "platform/qt/sound/SoundPlayer.h"
 #include "tests/common/PcmWav.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sndfile.h>
 #include <sys/socket.h>
@@ -65,6 +67,22 @@ QList<int> samplesOf(const PcmClip& clip)
 }
 
 QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
+
+// Whether the module reads the file itself rather than through libsndfile.
+bool readAsPlain(const QString& path)
+{
+    const int fd = ::open(pathBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool plain = fd >= 0 && platform::readPlainWav(fd, QFileInfo(path).size());
+    ::close(fd);
+    return plain;
+}
+
+// A little-endian field of a WAV header, in place.
+void putField(QByteArray& bytes, qsizetype at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
 
 // A listening socket that accepts no one: a sound server that never answers.
 class SilentServer {
@@ -124,6 +142,8 @@ private slots:
     void decodesToSixteenBit_data();
     void decodesToSixteenBit();
     void decodesTheFramesOfACutDataChunk();
+    void readsPlainFilesAsLibsndfileDoes_data();
+    void readsPlainFilesAsLibsndfileDoes();
     void rereadsTheFileAtEveryCall();
 
     void failsSilently_data();
@@ -222,6 +242,69 @@ void TestSound::decodesTheFramesOfACutDataChunk()
     QVERIFY(clip);
     QCOMPARE(clip->frames(), 500);
     QCOMPARE(samplesOf(*clip).last(), 16384);
+}
+
+// Plain files are read by the module itself, anything else by libsndfile; either way the clip is libsndfile's.
+void TestSound::readsPlainFilesAsLibsndfileDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plain");
+
+    // Every sample form at the extremes, between steps of 16 bits, and where float rounding of 32 bits matters.
+    const std::vector<double> written{0.0,         1.0,          -1.0,        0.999,        -0.999,   0.5,
+                                      1 / 65536.0, -1 / 65536.0, 1.5 / 32768, -1.5 / 32768, 0.123456, 0.7777777};
+    const QString path = dir_.filePath(QStringLiteral("plain.wav"));
+    auto writtenAs = [&](int format, int channels) {
+        QFile::remove(path);
+        if (!writeSound(path, {format, channels, 32000}, written))
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTest::newRow("8-bit unsigned") << writtenAs(SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1) << true;
+    QTest::newRow("16-bit stereo") << writtenAs(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2) << true;
+    QTest::newRow("24-bit") << writtenAs(SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1) << true;
+    QTest::newRow("32-bit stereo") << writtenAs(SF_FORMAT_WAV | SF_FORMAT_PCM_32, 2) << true;
+
+    const QByteArray cue = QByteArray::fromStdString(pcmWav(44100, 1, 301));
+    QTest::newRow("the data chunk cut inside a sample") << cue.left(cue.size() - 3) << true;
+    QByteArray padded = cue;
+    putField(padded, 40, 301 * 2 - 1, 4);
+    QTest::newRow("an odd data chunk and its pad byte") << padded << true;
+    QByteArray extended = cue;
+    putField(extended, 16, 18, 4);
+    extended.insert(36, 2, '\0');
+    QTest::newRow("a format chunk of 18 bytes") << extended << true;
+
+    QTest::newRow("a chunk after the data") << cue + QByteArray("LIST\4\0\0\0INFO", 12) << false;
+    QByteArray listFirst = cue;
+    listFirst.insert(36, QByteArray("LIST\4\0\0\0INFO", 12));
+    QTest::newRow("a chunk between format and data") << listFirst << false;
+    QTest::newRow("float samples") << writtenAs(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1) << false;
+    QTest::newRow("extensible header") << writtenAs(SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 1) << false;
+    QTest::newRow("a rate no server plays") << QByteArray::fromStdString(pcmWav(999, 1, 100)) << false;
+    QByteArray twelveBits = cue;
+    putField(twelveBits, 34, 12, 2);
+    QTest::newRow("12-bit samples") << twelveBits << false;
+}
+
+void TestSound::readsPlainFilesAsLibsndfileDoes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plain);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = dir_.filePath(QStringLiteral("compared.wav"));
+    QVERIFY(writeBytes(path, bytes));
+
+    QCOMPARE(readAsPlain(path), plain);
+    const std::optional<PcmClip> ours = decodeWav(pathBytes(path).constData());
+    const std::optional<PcmClip> theirs = platform::decodeWavWithLibsndfile(pathBytes(path).constData());
+    QCOMPARE(ours.has_value(), theirs.has_value());
+    if (!ours)
+        return;
+    QCOMPARE(ours->sampleRate, theirs->sampleRate);
+    QCOMPARE(ours->channels, theirs->channels);
+    QCOMPARE(samplesOf(*ours), samplesOf(*theirs));
 }
 
 void TestSound::rereadsTheFileAtEveryCall()

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/sound/SoundDecoder.h"
 
+#include "platform/qt/sound/PlainWav.h"
+
+#include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +21,33 @@ struct SndFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 
-bool isRegularFile(const char* path)
-{
-    // Opening a FIFO or a device could block the caller, so only plain files are read.
-    struct stat info { };
-    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
-}
+// A regular file open for reading, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(const char* path)
+    {
+        // Opening a FIFO or a device could block the caller, so only plain files are opened.
+        struct stat info { };
+        if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+        size = info.st_size;
+    }
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int fd = -1;
+    off_t size = 0;
+};
 
 bool isWav(const SF_INFO& info)
 {
@@ -30,42 +55,22 @@ bool isWav(const SF_INFO& info)
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
 }
 
-// A WAV file that libsndfile opens and that holds frames, or nothing.
-std::unique_ptr<SNDFILE, SndFileCloser> openWav(const char* path, SF_INFO& info)
+// The file as a WAV file that libsndfile opens and that holds frames, or nothing.
+std::unique_ptr<SNDFILE, SndFileCloser> openWithLibsndfile(const OpenFile& file, SF_INFO& info)
 {
-    if (!isRegularFile(path))
+    if (::lseek(file.fd, 0, SEEK_SET) != 0)
         return nullptr;
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path, SFM_READ, &info));
-    if (!file || !isWav(info) || info.frames <= 0)
+    std::unique_ptr<SNDFILE, SndFileCloser> sound(sf_open_fd(file.fd, SFM_READ, &info, SF_FALSE));
+    if (!sound || !isWav(info) || info.frames <= 0)
         return nullptr;
-    return file;
+    return sound;
 }
 
-// About 25 minutes of stereo sound at 44.1 kHz, held as 16-bit samples.
-constexpr sf_count_t maxSamples = sf_count_t(128) * 1024 * 1024;
-
-qint16 toInt16(float sample) { return qint16(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L)); }
-
-} // namespace
-
-std::optional<SoundFormat> readWavFormat(const char* path)
+std::optional<PcmClip> decodeWithLibsndfile(const OpenFile& file)
 {
     SF_INFO info{};
-    if (!openWav(path, info))
-        return std::nullopt;
-    return SoundFormat{info.samplerate, info.channels};
-}
-
-std::optional<PcmClip> decodeWav(const char* path)
-{
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, SndFileCloser> file = openWav(path, info);
-    if (!file || !isPlayable({info.samplerate, info.channels}))
-        return std::nullopt;
-
-    // The whole cue is held in memory while it plays; a file far longer than any cue is refused
-    // rather than exhausting the memory.
-    if (info.frames > maxSamples / info.channels)
+    const std::unique_ptr<SNDFILE, SndFileCloser> sound = openWithLibsndfile(file, info);
+    if (!sound || !isPlayable({info.samplerate, info.channels}) || info.frames > mostClipSamples / info.channels)
         return std::nullopt;
 
     // Reading floats lets one conversion serve every sample format; libsndfile's own float to
@@ -80,7 +85,7 @@ std::optional<PcmClip> decodeWav(const char* path)
     std::vector<float> chunk(std::size_t(chunkFrames) * std::size_t(info.channels));
     sf_count_t total = 0;
     while (total < info.frames) {
-        const sf_count_t read = sf_readf_float(file.get(), chunk.data(), std::min(chunkFrames, info.frames - total));
+        const sf_count_t read = sf_readf_float(sound.get(), chunk.data(), std::min(chunkFrames, info.frames - total));
         if (read <= 0)
             break;
         out = std::transform(chunk.begin(), chunk.begin() + read * info.channels, out, toInt16);
@@ -90,6 +95,41 @@ std::optional<PcmClip> decodeWav(const char* path)
         return std::nullopt;
     clip.samples.resize(qsizetype(total * info.channels * sizeof(qint16)));
     return clip;
+}
+
+} // namespace
+
+qint16 toInt16(float sample) { return qint16(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L)); }
+
+std::optional<SoundFormat> readWavFormat(const char* path)
+{
+    const OpenFile file(path);
+    if (file.fd < 0)
+        return std::nullopt;
+    if (const std::optional<PlainWav> plain = readPlainWav(file.fd, file.size))
+        return plain->format;
+    SF_INFO info{};
+    if (!openWithLibsndfile(file, info))
+        return std::nullopt;
+    return SoundFormat{info.samplerate, info.channels};
+}
+
+std::optional<PcmClip> decodeWav(const char* path)
+{
+    const OpenFile file(path);
+    if (file.fd < 0)
+        return std::nullopt;
+    if (const std::optional<PlainWav> plain = readPlainWav(file.fd, file.size))
+        return decodePlainWav(file.fd, *plain);
+    return decodeWithLibsndfile(file);
+}
+
+std::optional<PcmClip> decodeWavWithLibsndfile(const char* path)
+{
+    const OpenFile file(path);
+    if (file.fd < 0)
+        return std::nullopt;
+    return decodeWithLibsndfile(file);
 }
 
 } // namespace platform
