@@ -49,10 +49,12 @@ Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
 // Which image of an icon file, given their sizes in the file's order, stands for the file, as the system's large
 // icons are: the first one of the size nearest to theirs.
 std::size_t largeIconIndex(const std::vector<Size>& sizes);
-// A picture's pixels as a face is composed of them: premultiplied 32-bit (0xAARRGGBB), top row first, rows `stride`
-// pixels apart; none for a null picture.
+// A picture's pixels as a face is composed of them, top row first, rows `stride` pixels apart: premultiplied 32-bit
+// pixels (0xAARRGGBB), or indices into a palette of 256 such colours; neither for a null picture.
 struct PicturePixels {
     const std::uint32_t* pixels = nullptr;
+    const std::uint8_t* indices = nullptr;
+    const std::uint32_t* palette = nullptr;
     int width = 0;
     int height = 0;
     int stride = 0;

@@ -43,10 +43,12 @@ __m128i overFour(__m128i above, __m128i below)
     const __m128i zero = _mm_setzero_si128();
     // 255 - alpha of each pixel, in the low half of its 32 bits, then in each of its four 16-bit channels.
     const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(above, 24));
-    const __m128i pairs = _mm_shufflehi_epi16(_mm_shufflelo_epi16(keep, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128i pairs =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(keep, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
     const auto scaled = [&](__m128i channels, __m128i factors) {
         const __m128i product = _mm_mullo_epi16(channels, factors);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)), 8);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)),
+                              8);
     };
     const __m128i low = scaled(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi32(pairs, pairs));
     const __m128i high = scaled(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi32(pairs, pairs));
@@ -73,6 +75,19 @@ void drawRow(const std::uint32_t* from, std::uint32_t* to, int count)
 #endif
     for (; x < count; ++x)
         to[x] = over(from[x], to[x]);
+}
+
+// A row of colour indices drawn over a row of the face, their colours looked up a few at a time.
+void drawIndexedRow(const std::uint8_t* from, const std::uint32_t* palette, std::uint32_t* to, int count)
+{
+    constexpr int batch = 64;
+    std::uint32_t colours[batch];
+    for (int x = 0; x < count; x += batch) {
+        const int length = std::min(batch, count - x);
+        for (int k = 0; k < length; ++k)
+            colours[k] = palette[from[x + k]];
+        drawRow(colours, to + x, length);
+    }
 }
 
 } // namespace
@@ -176,10 +191,14 @@ void FaceCanvas::compose(const std::vector<std::unique_ptr<PictureControl>>& sta
             const Rect overlap = place.intersected(area);
             if (overlap.isEmpty())
                 continue;
-            for (int y = overlap.top; y < overlap.bottom(); ++y)
-                drawRow(source.pixels + static_cast<std::ptrdiff_t>(y - place.top) * source.stride
-                            + (overlap.left - place.left),
-                        row(y) + overlap.left, overlap.width);
+            for (int y = overlap.top; y < overlap.bottom(); ++y) {
+                const std::ptrdiff_t from =
+                    static_cast<std::ptrdiff_t>(y - place.top) * source.stride + (overlap.left - place.left);
+                if (source.indices)
+                    drawIndexedRow(source.indices + from, source.palette, row(y) + overlap.left, overlap.width);
+                else
+                    drawRow(source.pixels + from, row(y) + overlap.left, overlap.width);
+            }
             drawn = true;
         }
         if (drawn)

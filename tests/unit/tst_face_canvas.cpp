@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The face composed from a form's controls, against the same stack drawn by Qt's painter: pictures with every
 // opacity, of widths that do and do not fill groups of four pixels, stacked, hidden, partly off the face and cut to
-// an outline; and a face kept between changes, made anew only where it was told of one.
+// an outline, and pictures of colour indices; and a face kept between changes, made anew only where it was told of
+// one.
 #include "platform/FaceCanvas.h"
 #include "platform/Form.h"
 #include "platform/qt/picture/PictureData.h"
@@ -64,6 +65,23 @@ platform::Picture stripes(int width, int height)
                      [](int x, int y) { return (x + y) % 7 < 3 ? QColor(10, 220, 30) : QColor(0, 0, 0, 0); });
 }
 
+// Colour indices, as GIF pictures are kept: 256 colours, every fifth clear and the others opaque, each used in turn
+// along the rows.
+platform::Picture indexed(int width, int height)
+{
+    QList<QRgb> palette(256);
+    for (int k = 0; k < 256; ++k)
+        palette[k] = k % 5 == 0 ? 0 : qRgb(k, 255 - k, (k * 7) % 256);
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(palette);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, uint((x + 3 * y) % 256));
+    auto data = std::make_shared<platform::Picture::Data>();
+    data->image = image;
+    return platform::Picture(std::move(data));
+}
+
 // An egg-like outline of whole rows with a gap in one of them.
 PixelRegion outlineOf()
 {
@@ -81,14 +99,15 @@ PixelRegion outlineOf()
 }
 
 // The face as Qt's painter draws the form's visible controls over the ground, bottom up, cut to the outline.
-QImage expectedFace(const platform::Form& form, const PixelRegion& outline)
+QImage expectedFace(const platform::Form& form, const PixelRegion& outline,
+                    platform::Size size = {FaceWidth, FaceHeight})
 {
-    QImage face(FaceWidth, FaceHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage face(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
     QPainter painter(&face);
     const auto inside = [&](int x, int y) { return outline.isEmpty() || outline.contains({x, y}); };
-    for (int y = 0; y < FaceHeight; ++y)
-        for (int x = 0; x < FaceWidth; ++x)
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
             if (inside(x, y))
                 face.setPixel(x, y, Ground);
     const auto& stack = form.controls();
@@ -100,8 +119,8 @@ QImage expectedFace(const platform::Form& form, const PixelRegion& outline)
         painter.drawImage(place.left, place.top, platform::qt::imageOf(control.picture()));
     }
     painter.end();
-    for (int y = 0; y < FaceHeight; ++y)
-        for (int x = 0; x < FaceWidth; ++x)
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
             if (!inside(x, y))
                 face.setPixel(x, y, 0);
     return face;
@@ -109,8 +128,8 @@ QImage expectedFace(const platform::Form& form, const PixelRegion& outline)
 
 QImage imageOf(const FaceCanvas& canvas)
 {
-    return QImage(reinterpret_cast<const uchar*>(canvas.pixels()), canvas.width(), canvas.height(),
-                  canvas.width() * 4, QImage::Format_ARGB32_Premultiplied)
+    return QImage(reinterpret_cast<const uchar*>(canvas.pixels()), canvas.width(), canvas.height(), canvas.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied)
         .copy();
 }
 
@@ -135,6 +154,27 @@ struct Placed {
     bool visible = true;
 };
 
+// Where the canvas composing these controls, listed from the top of the stack down, differs from Qt's painter.
+QString composedDifference(const QList<Placed>& controls, const PixelRegion& outline,
+                           platform::Size size = {FaceWidth, FaceHeight})
+{
+    platform::Form form("canvas", size.width * 15, size.height * 15, platform::RGB(0, 0, 0));
+    for (int k = 0; k < controls.size(); ++k) {
+        platform::PictureControl& control =
+            form.addControl("Control", k, controls[k].left * 15.0f, controls[k].top * 15.0f, 0, 0);
+        control.setPicture(controls[k].picture);
+        control.setVisible(controls[k].visible);
+    }
+    FaceCanvas canvas(size, Ground);
+    canvas.setOutline(outline);
+    if (!canvas.stale())
+        return QStringLiteral("a new canvas is not stale");
+    canvas.compose(form.controls());
+    if (canvas.stale())
+        return QStringLiteral("still stale after composing");
+    return firstDifference(imageOf(canvas), expectedFace(form, outline, size));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Placed>)
@@ -145,6 +185,7 @@ class FaceCanvasTest : public QObject {
 private slots:
     void composedAsPainted_data();
     void composedAsPainted();
+    void indexedPicturesAsPainted();
     void keptUntilToldOfChange();
 };
 
@@ -169,31 +210,30 @@ void FaceCanvasTest::composedAsPainted_data()
         << QList<Placed>{{gradient(9, 9), 6, 4}, {stripes(12, 10), 2, 2}, {gradient(20, 15), 0, 0}} << false;
     QTest::newRow("a hidden control draws nothing")
         << QList<Placed>{{stripes(12, 10), 2, 2, false}, {gradient(10, 8), 4, 4}} << false;
-    QTest::newRow("partly off the face")
-        << QList<Placed>{{gradient(9, 9), -4, -3}, {stripes(10, 10), 18, 12}} << false;
-    QTest::newRow("cut to the outline")
-        << QList<Placed>{{stripes(23, 17), 0, 0}, {gradient(15, 17), 4, 0}} << true;
+    QTest::newRow("partly off the face") << QList<Placed>{{gradient(9, 9), -4, -3}, {stripes(10, 10), 18, 12}} << false;
+    QTest::newRow("cut to the outline") << QList<Placed>{{stripes(23, 17), 0, 0}, {gradient(15, 17), 4, 0}} << true;
+    QTest::newRow("colour indices, clear and opaque, cut to the outline")
+        << QList<Placed>{{gradient(9, 9), 6, 4}, {indexed(21, 15), 1, 1}, {manyColours(16, 16), 5, 1}} << true;
 }
 
 void FaceCanvasTest::composedAsPainted()
 {
     QFETCH(QList<Placed>, controls);
     QFETCH(bool, outlined);
-    platform::Form form("canvas", FaceWidth * 15, FaceHeight * 15, platform::RGB(0, 0, 0));
-    for (int k = 0; k < controls.size(); ++k) {
-        platform::PictureControl& control = form.addControl("Control", k, controls[k].left * 15.0f,
-                                                            controls[k].top * 15.0f, 0, 0);
-        control.setPicture(controls[k].picture);
-        control.setVisible(controls[k].visible);
-    }
-    const PixelRegion outline = outlined ? outlineOf() : PixelRegion();
-    FaceCanvas canvas({FaceWidth, FaceHeight}, Ground);
-    canvas.setOutline(outline);
-    QVERIFY(canvas.stale());
-    canvas.compose(form.controls());
-    QVERIFY(!canvas.stale());
-    const QString difference = firstDifference(imageOf(canvas), expectedFace(form, outline));
+    const QString difference = composedDifference(controls, outlined ? outlineOf() : PixelRegion());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Rows of indices wider than the canvas looks up at once, over and under pictures of 32-bit pixels.
+void FaceCanvasTest::indexedPicturesAsPainted()
+{
+    const platform::Size wide{150, 4};
+    for (const QList<Placed>& controls :
+         {QList<Placed>{{gradient(11, 4), 60, 0}, {indexed(141, 3), 3, 1}, {manyColours(16, 4), 62, 0}},
+          QList<Placed>{{indexed(150, 4), -1, 0}}}) {
+        const QString difference = composedDifference(controls, {}, wide);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 // Changes the canvas is told of are made anew, however many; one it is not told of stays as it was composed.

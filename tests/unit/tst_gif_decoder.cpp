@@ -27,7 +27,8 @@ struct GifShape {
     int height;
     bool interlaced;
     bool localColours;
-    int transparent; // palette index, or -1
+    int transparent;      // palette index, or -1
+    int colourCount = 16; // a power of two up to 256
 };
 
 int writeToArray(GifFileType* gif, const GifByteType* data, int length)
@@ -36,18 +37,20 @@ int writeToArray(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-// A GIF of 16 colours whose pixels run through the palette in a diagonal pattern.
+// A GIF whose pixels run through its palette in a diagonal pattern.
 QByteArray makeGif(const GifShape& shape)
 {
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, writeToArray, &error);
-    std::vector<GifColorType> colours(16);
-    for (int i = 0; i < 16; ++i)
-        colours[i] = {GifByteType(i * 16), GifByteType(255 - i * 16), GifByteType((i * 80) % 256)};
-    ColorMapObject* map = GifMakeMapObject(16, colours.data());
+    const int count = shape.colourCount;
+    std::vector<GifColorType> colours(count);
+    for (int i = 0; i < count; ++i)
+        colours[i] = {GifByteType(i * 256 / count), GifByteType(255 - i * 256 / count), GifByteType((i * 80) % 256)};
+    ColorMapObject* map = GifMakeMapObject(count, colours.data());
     EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, shape.screenWidth, shape.screenHeight, 4, 0, shape.localColours ? nullptr : map);
+    EGifPutScreenDesc(gif, shape.screenWidth, shape.screenHeight, GifBitSize(count), 0,
+                      shape.localColours ? nullptr : map);
     if (shape.transparent >= 0) {
         GraphicsControlBlock control{};
         control.TransparentColor = shape.transparent;
@@ -70,7 +73,7 @@ QByteArray makeGif(const GifShape& shape)
     }
     for (int y : rows) {
         for (int x = 0; x < shape.width; ++x)
-            line[x] = GifPixelType((x + 3 * y) % 16);
+            line[x] = GifPixelType((x + 3 * y) % count);
         EGifPutLine(gif, line.data(), shape.width);
     }
     EGifCloseFile(gif, &error);
@@ -137,6 +140,8 @@ void GifDecoderTest::decodesAsQtDoes_data()
     QTest::newRow("interlaced with transparency") << GifShape{9, 19, 0, 0, 9, 19, true, false, 0};
     QTest::newRow("local colour table") << GifShape{12, 12, 0, 0, 12, 12, false, true, 3};
     QTest::newRow("image placed inside a larger screen") << GifShape{30, 20, 4, 3, 10, 9, false, false, -1};
+    QTest::newRow("256 colours placed inside a larger screen") << GifShape{30, 20, 4, 3, 20, 9, false, false, -1, 256};
+    QTest::newRow("256 colours, one transparent, placed") << GifShape{30, 20, 4, 3, 20, 9, false, true, 200, 256};
 }
 
 void GifDecoderTest::decodesAsQtDoes()
@@ -170,6 +175,11 @@ void GifDecoderTest::decodesAsQtDoes()
     }
     const bool placed = shape.width < shape.screenWidth;
     QCOMPARE(transparentPixels > 0, shape.transparent >= 0 || placed);
+    // Colour indices where one is free for the clear pixels; a full table with clear pixels and no transparent
+    // colour has none.
+    const bool indexed = !(placed && shape.transparent < 0 && shape.colourCount == 256);
+    QCOMPARE(platform::decodeGif(bytes, error).format(),
+             indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
     decodersAgree(bytes, QTest::currentDataTag());
 }
 

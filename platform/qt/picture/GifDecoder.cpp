@@ -5,6 +5,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -156,34 +157,68 @@ QImage decodeGif(const QByteArray& bytes, QString& error)
         return {};
     }
 
+    // Each shown pixel of the image at its place on the canvas; false at a colour outside the colour table.
+    const auto placeImage = [&](const auto& put) {
+        for (int y = 0; y < place.Height; ++y) {
+            const int canvasY = place.Top + y;
+            if (canvasY < 0 || canvasY >= gif->SHeight)
+                continue;
+            const GifPixelType* raster = pixels.data() + static_cast<size_t>(y) * place.Width;
+            for (int x = 0; x < place.Width; ++x) {
+                const int canvasX = place.Left + x;
+                const int index = raster[x];
+                if (canvasX < 0 || canvasX >= gif->SWidth || index == transparent)
+                    continue;
+                if (index >= int(colours.size()))
+                    return false;
+                put(canvasX, canvasY, index);
+            }
+        }
+        return true;
+    };
+    const auto outside = [&] {
+        error = QStringLiteral("A pixel names a colour outside the colour table");
+        return QImage();
+    };
+
+    // Colour indices take a quarter of the memory of 32-bit pixels; they need an index for clear pixels: the
+    // transparent one, or one that the colour table leaves free, unless the image covers the whole canvas.
+    const bool covered = place.Left <= 0 && place.Top <= 0 && place.Left + place.Width >= gif->SWidth
+        && place.Top + place.Height >= gif->SHeight;
+    const int clearIndex = transparent != NO_TRANSPARENT_COLOR ? transparent : int(colours.size());
+    if (covered || clearIndex < 256) {
+        QList<QRgb> palette(256, 0);
+        for (int index = 0; index < int(colours.size()); ++index)
+            if (index != transparent)
+                palette[index] = qRgb(colours[index].Red, colours[index].Green, colours[index].Blue);
+        QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_Indexed8);
+        if (canvas.isNull()) {
+            error = QStringLiteral("The picture is too large");
+            return {};
+        }
+        canvas.setColorTable(palette);
+        canvas.fill(uint(std::min(clearIndex, 255)));
+        uchar* const bits = canvas.bits();
+        const qsizetype stride = canvas.bytesPerLine();
+        if (!placeImage([&](int x, int y, int index) { bits[y * stride + x] = uchar(index); }))
+            return outside();
+        return canvas;
+    }
+
     QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) {
         error = QStringLiteral("The picture is too large");
         return {};
     }
     canvas.fill(Qt::transparent);
-    const int width = canvas.width();
-    const int height = canvas.height();
-    for (int y = 0; y < place.Height; ++y) {
-        const int canvasY = place.Top + y;
-        if (canvasY < 0 || canvasY >= height)
-            continue;
-        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(canvasY));
-        const GifPixelType* raster = pixels.data() + static_cast<size_t>(y) * place.Width;
-        for (int x = 0; x < place.Width; ++x) {
-            const int canvasX = place.Left + x;
-            const int index = raster[x];
-            if (canvasX < 0 || canvasX >= width || index == transparent)
-                continue;
-            if (index >= int(colours.size())) {
-                error = QStringLiteral("A pixel names a colour outside the colour table");
-                return {};
-            }
+    auto* const bits = reinterpret_cast<QRgb*>(canvas.bits());
+    const qsizetype stride = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // Opaque, so premultiplied and plain colours are the same.
+    if (!placeImage([&](int x, int y, int index) {
             const GifColorType& c = colours[index];
-            // Opaque, so premultiplied and plain colours are the same.
-            line[canvasX] = qRgb(c.Red, c.Green, c.Blue);
-        }
-    }
+            bits[y * stride + x] = qRgb(c.Red, c.Green, c.Blue);
+        }))
+        return outside();
     return canvas;
 }
 

@@ -148,7 +148,11 @@ Picture pictureOf(const std::string& path, const qt::DecodedPicture& file)
     if (!file.error.isEmpty())
         backend::pictureNotLoaded(path, qt::toStd(file.error));
     auto data = std::make_shared<Picture::Data>();
-    data->image = file.picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A GIF's colour indices are kept as decodeGif made them.
+    const QImage& picture = file.picture();
+    data->image = !file.isIcon && picture.format() == QImage::Format_Indexed8
+        ? picture
+        : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (file.isIcon)
         for (const QImage& image : file.images)
             data->icon.addPixmap(QPixmap::fromImage(image));
@@ -241,14 +245,25 @@ DecodedPicture readPicture(const std::string& path)
 
 } // namespace qt
 
-// Pictures are kept premultiplied in 32 bits, so their pixels are used as they are.
+// Pictures are kept premultiplied in 32 bits or as indices into 256 colours each opaque or clear, so that their
+// pixels and colour tables are used as they are.
 backend::PicturePixels backend::picturePixels(const Picture& picture)
 {
     const QImage& image = qt::imageOf(picture);
     if (image.isNull())
         return {};
-    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
-            static_cast<int>(image.bytesPerLine() / 4)};
+    if (image.format() == QImage::Format_Indexed8) {
+        // The image's colour table lives as long as the image: the copy that colorTable() returns shares it.
+        return {.indices = image.constBits(),
+                .palette = image.colorTable().constData(),
+                .width = image.width(),
+                .height = image.height(),
+                .stride = static_cast<int>(image.bytesPerLine())};
+    }
+    return {.pixels = reinterpret_cast<const std::uint32_t*>(image.constBits()),
+            .width = image.width(),
+            .height = image.height(),
+            .stride = static_cast<int>(image.bytesPerLine() / 4)};
 }
 
 Size Picture::size() const

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct Picture::Data {
-    QImage image; // premultiplied, ready to draw
+    QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as decodeGif makes them)
     QIcon icon;   // every image of an icon file; empty for a GIF
     Handle handle = 0;
     std::string path;

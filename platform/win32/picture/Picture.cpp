@@ -285,7 +285,7 @@ backend::PicturePixels backend::picturePixels(const Picture& picture)
     if (picture.isNull())
         return {};
     const Picture::Data& data = *picture.native();
-    return {data.pixels, data.width, data.height, data.width};
+    return {.pixels = data.pixels, .width = data.width, .height = data.height, .stride = data.width};
 }
 
 Picture::Data::~Data()
