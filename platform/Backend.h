@@ -50,7 +50,8 @@ Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
 // icons are: the first one of the size nearest to theirs.
 std::size_t largeIconIndex(const std::vector<Size>& sizes);
 // A picture's pixels as a face is composed of them, top row first, rows `stride` pixels apart: premultiplied 32-bit
-// pixels (0xAARRGGBB), or indices into a palette of 256 such colours; neither for a null picture.
+// pixels (0xAARRGGBB), or indices into a palette of 256 such colours, each opaque or clear (0); neither for a null
+// picture.
 struct PicturePixels {
     const std::uint32_t* pixels = nullptr;
     const std::uint8_t* indices = nullptr;

@@ -77,16 +77,29 @@ void drawRow(const std::uint32_t* from, std::uint32_t* to, int count)
         to[x] = over(from[x], to[x]);
 }
 
-// A row of colour indices drawn over a row of the face, their colours looked up a few at a time.
+// A row of colour indices drawn over a row of the face: their palette's colours are opaque or clear, so each either
+// takes the pixel's place or leaves it.
 void drawIndexedRow(const std::uint8_t* from, const std::uint32_t* palette, std::uint32_t* to, int count)
 {
-    constexpr int batch = 64;
-    std::uint32_t colours[batch];
-    for (int x = 0; x < count; x += batch) {
-        const int length = std::min(batch, count - x);
-        for (int k = 0; k < length; ++k)
-            colours[k] = palette[from[x + k]];
-        drawRow(colours, to + x, length);
+    int x = 0;
+#if defined(__SSE2__)
+    // Four colours looked up at a time; groups all clear or all opaque, most of a picture, are passed over or copied.
+    for (; x + 4 <= count; x += 4) {
+        const __m128i colours =
+            _mm_setr_epi32(static_cast<int>(palette[from[x]]), static_cast<int>(palette[from[x + 1]]),
+                           static_cast<int>(palette[from[x + 2]]), static_cast<int>(palette[from[x + 3]]));
+        const __m128i clear = _mm_cmpeq_epi32(colours, _mm_setzero_si128());
+        const int clearBytes = _mm_movemask_epi8(clear);
+        if (clearBytes == 0xFFFF)
+            continue;
+        auto* const target = reinterpret_cast<__m128i*>(to + x);
+        _mm_storeu_si128(
+            target, clearBytes == 0 ? colours : _mm_or_si128(colours, _mm_and_si128(clear, _mm_loadu_si128(target))));
+    }
+#endif
+    for (; x < count; ++x) {
+        const std::uint32_t colour = palette[from[x]];
+        to[x] = colour ? colour : to[x];
     }
 }
 
@@ -95,7 +108,6 @@ void drawIndexedRow(const std::uint8_t* from, const std::uint32_t* palette, std:
 FaceCanvas::FaceCanvas(Size size, std::uint32_t ground)
     : size(size)
     , groundPixel(ground)
-    , face(static_cast<std::size_t>(std::max(size.width, 0)) * std::max(size.height, 0))
 {
     setOutline({});
 }
@@ -139,10 +151,10 @@ void FaceCanvas::invalidate(const Rect& area)
 }
 
 // The back colour inside the outline, transparent outside it.
-void FaceCanvas::fillGround(const Rect& area)
+void FaceCanvas::fillGround(const Rows& rows, const Rect& area) const
 {
     for (int y = area.top; y < area.bottom(); ++y) {
-        std::uint32_t* pixel = row(y);
+        std::uint32_t* pixel = rows[y];
         std::fill(pixel + area.left, pixel + area.right(), 0u);
         for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
             const int left = std::max(run.first, area.left);
@@ -154,10 +166,10 @@ void FaceCanvas::fillGround(const Rect& area)
 }
 
 // Clears what the controls drew outside the outline: the pixels before, between and after each row's runs.
-void FaceCanvas::cutToOutline(const Rect& area)
+void FaceCanvas::cutToOutline(const Rows& rows, const Rect& area) const
 {
     for (int y = area.top; y < area.bottom(); ++y) {
-        std::uint32_t* pixel = row(y);
+        std::uint32_t* pixel = rows[y];
         int x = area.left;
         for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
             if (x < run.first)
@@ -173,38 +185,55 @@ void FaceCanvas::cutToOutline(const Rect& area)
 
 // A control's picture shows at its own size from the control's corner, within the control's rectangle: a change
 // of the control makes anew all it can draw on.
+void FaceCanvas::composeArea(const std::vector<std::unique_ptr<PictureControl>>& stack, const Rows& rows,
+                             const Rect& area) const
+{
+    fillGround(rows, area);
+    bool drawn = false;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const PictureControl& control = **it;
+        if (!control.visible() || control.picture().isNull())
+            continue;
+        const Rect bounds = control.pixelRect();
+        if (!bounds.intersects(area))
+            continue;
+        const backend::PicturePixels source = backend::picturePixels(control.picture());
+        const Rect place{bounds.left, bounds.top, std::min(bounds.width, source.width),
+                         std::min(bounds.height, source.height)};
+        const Rect overlap = place.intersected(area);
+        if (overlap.isEmpty())
+            continue;
+        for (int y = overlap.top; y < overlap.bottom(); ++y) {
+            const std::ptrdiff_t from =
+                static_cast<std::ptrdiff_t>(y - place.top) * source.stride + (overlap.left - place.left);
+            if (source.indices)
+                drawIndexedRow(source.indices + from, source.palette, rows[y] + overlap.left, overlap.width);
+            else
+                drawRow(source.pixels + from, rows[y] + overlap.left, overlap.width);
+        }
+        drawn = true;
+    }
+    if (drawn)
+        cutToOutline(rows, area);
+}
+
 void FaceCanvas::compose(const std::vector<std::unique_ptr<PictureControl>>& stack)
 {
-    for (const Rect& area : changed) {
-        fillGround(area);
-        bool drawn = false;
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-            const PictureControl& control = **it;
-            if (!control.visible() || control.picture().isNull())
-                continue;
-            const Rect bounds = control.pixelRect();
-            if (!bounds.intersects(area))
-                continue;
-            const backend::PicturePixels source = backend::picturePixels(control.picture());
-            const Rect place{bounds.left, bounds.top, std::min(bounds.width, source.width),
-                             std::min(bounds.height, source.height)};
-            const Rect overlap = place.intersected(area);
-            if (overlap.isEmpty())
-                continue;
-            for (int y = overlap.top; y < overlap.bottom(); ++y) {
-                const std::ptrdiff_t from =
-                    static_cast<std::ptrdiff_t>(y - place.top) * source.stride + (overlap.left - place.left);
-                if (source.indices)
-                    drawIndexedRow(source.indices + from, source.palette, row(y) + overlap.left, overlap.width);
-                else
-                    drawRow(source.pixels + from, row(y) + overlap.left, overlap.width);
-            }
-            drawn = true;
-        }
-        if (drawn)
-            cutToOutline(area);
+    if (face.empty()) {
+        face.resize(static_cast<std::size_t>(std::max(size.width, 0)) * std::max(size.height, 0));
+        changed.assign(1, {0, 0, size.width, size.height});
     }
+    for (const Rect& area : changed)
+        composeArea(stack, {face.data(), size.width}, area);
     changed.clear();
+}
+
+void FaceCanvas::composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, std::uint32_t* target,
+                             std::ptrdiff_t stride, const Rect& area) const
+{
+    const Rect inside = area.intersected({0, 0, size.width, size.height});
+    if (!inside.isEmpty())
+        composeArea(stack, {target, stride}, inside);
 }
 
 } // namespace platform

@@ -12,8 +12,9 @@ namespace platform {
 
 class PictureControl;
 
-// A form's face as its controls make it, kept between their changes: premultiplied 32-bit pixels (0xAARRGGBB), top
-// row first. A change makes anew only the part it touched; paints and exposures copy from here.
+// A form's face as its controls make it: premultiplied 32-bit pixels (0xAARRGGBB), top row first. It is kept
+// between changes, once asked for, and a change makes anew only the part it touched; or any part is made straight
+// into another's pixels, as a window's backing store, which then keeps it instead.
 class FaceCanvas {
 public:
     // The face of a form of this size in pixels, over its back colour as an opaque pixel.
@@ -21,27 +22,40 @@ public:
 
     int width() const { return size.width; }
     int height() const { return size.height; }
+    // The kept face, as last composed; none before the first compose().
     const std::uint32_t* pixels() const { return face.data(); }
 
     // Only what lies inside the outline shows; outside it the face stays transparent. An empty region shows all.
     void setOutline(const PixelRegion& region);
-    // The area is to be made anew before the face is next copied.
+    // The area is to be made anew before the kept face is next copied.
     void invalidate(const Rect& area);
-    bool stale() const { return !changed.empty(); }
-    // Makes the changed areas anew from the ground and the controls that meet them, from the bottom of the stack up.
+    bool stale() const { return face.empty() || !changed.empty(); }
+    // Makes the kept face, or its changed areas, anew from the ground and the controls that meet them, from the
+    // bottom of the stack up.
     void compose(const std::vector<std::unique_ptr<PictureControl>>& stack);
+    // Makes the area of the face anew in `target`, the face's top row first and rows `stride` pixels apart; the kept
+    // face is left as it is.
+    void composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, std::uint32_t* target,
+                     std::ptrdiff_t stride, const Rect& area) const;
 
 private:
-    std::uint32_t* row(int y) { return face.data() + static_cast<std::size_t>(y) * size.width; }
-    void fillGround(const Rect& area);
-    void cutToOutline(const Rect& area);
+    // Rows of pixels of the face's size, one `stride` pixels after the other.
+    struct Rows {
+        std::uint32_t* first;
+        std::ptrdiff_t stride;
+        std::uint32_t* operator[](int y) const { return first + y * stride; }
+    };
+    void composeArea(const std::vector<std::unique_ptr<PictureControl>>& stack, const Rows& rows,
+                     const Rect& area) const;
+    void fillGround(const Rows& rows, const Rect& area) const;
+    void cutToOutline(const Rows& rows, const Rect& area) const;
 
     Size size;
     std::uint32_t groundPixel;
     std::vector<std::uint32_t> face;
     // Each row's runs of pixels inside the outline, from left to right.
     std::vector<std::vector<PixelRegion::Span>> insideRuns;
-    // The areas changed since the face was last composed; none holds another.
+    // The areas changed since the kept face was last composed; none holds another.
     std::vector<Rect> changed;
 };
 

@@ -65,13 +65,13 @@ platform::Picture stripes(int width, int height)
                      [](int x, int y) { return (x + y) % 7 < 3 ? QColor(10, 220, 30) : QColor(0, 0, 0, 0); });
 }
 
-// Colour indices, as GIF pictures are kept: 256 colours, every fifth clear and the others opaque, each used in turn
-// along the rows.
+// Colour indices, as GIF pictures are kept: 256 colours, every fifth clear and sixteen in a row, the others opaque,
+// each used in turn along the rows.
 platform::Picture indexed(int width, int height)
 {
     QList<QRgb> palette(256);
     for (int k = 0; k < 256; ++k)
-        palette[k] = k % 5 == 0 ? 0 : qRgb(k, 255 - k, (k * 7) % 256);
+        palette[k] = k % 5 == 0 || (k >= 100 && k < 116) ? 0 : qRgb(k, 255 - k, (k * 7) % 256);
     QImage image(width, height, QImage::Format_Indexed8);
     image.setColorTable(palette);
     for (int y = 0; y < height; ++y)
@@ -187,6 +187,7 @@ private slots:
     void composedAsPainted();
     void indexedPicturesAsPainted();
     void keptUntilToldOfChange();
+    void composedOntoTargetWithinItsArea();
 };
 
 void FaceCanvasTest::composedAsPainted_data()
@@ -267,6 +268,33 @@ void FaceCanvasTest::keptUntilToldOfChange()
     QCOMPARE(imageOf(canvas).copy(0, 0, 2, 2), changedCorner.copy(0, 0, 2, 2));
     QVERIFY(changedCorner.pixel(2, 2) != expected.pixel(2, 2));
     QCOMPARE(imageOf(canvas).pixel(2, 2), expected.pixel(2, 2));
+}
+
+// Composing onto another's pixels makes the area asked for, there alone, in rows of any stride; the kept face waits.
+void FaceCanvasTest::composedOntoTargetWithinItsArea()
+{
+    platform::Form form("canvas", FaceWidth * 15, FaceHeight * 15, platform::RGB(0, 0, 0));
+    form.addControl("Picture", 0, 2 * 15.0f, 1 * 15.0f, 0, 0).setPicture(gradient(17, 14));
+    form.addControl("Picture", 1, 0, 0, 0, 0).setPicture(indexed(FaceWidth, FaceHeight));
+    FaceCanvas canvas({FaceWidth, FaceHeight}, Ground);
+    canvas.setOutline(outlineOf());
+    const QImage expected = expectedFace(form, outlineOf());
+
+    constexpr std::ptrdiff_t stride = FaceWidth + 5;
+    constexpr std::uint32_t untouched = 0x12345678u;
+    std::vector<std::uint32_t> target(stride * FaceHeight, untouched);
+    const Rect area{3, 2, 15, 11};
+    canvas.composeOnto(form.controls(), target.data(), stride, area);
+    canvas.composeOnto(form.controls(), target.data(), stride, {FaceWidth - 2, FaceHeight - 2, 9, 9});
+    for (int y = 0; y < FaceHeight; ++y)
+        for (int x = 0; x < stride; ++x) {
+            const bool made = area.contains({x, y}) || (x >= FaceWidth - 2 && x < FaceWidth && y >= FaceHeight - 2);
+            const std::uint32_t pixel = target[y * stride + x];
+            QVERIFY2(made ? pixel == expected.pixel(x, y) : pixel == untouched,
+                     qPrintable(QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(pixel, 8, 16, QChar('0'))));
+        }
+    QVERIFY(canvas.stale());
+    QVERIFY(!canvas.pixels());
 }
 
 QTEST_MAIN(FaceCanvasTest)

@@ -103,8 +103,6 @@ FormWindow::FormWindow(Form& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , form(form)
     , canvas({twipsToPixels(form.width()), twipsToPixels(form.height())}, groundPixelOf(form, palette()))
-    , face(reinterpret_cast<const uchar*>(canvas.pixels()), canvas.width(), canvas.height(), canvas.width() * 4,
-           QImage::Format_ARGB32_Premultiplied)
     , keys([this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); },
            [this](int key, Qt::KeyboardModifiers modifiers) { keyUp(key, modifiers); })
     , windowMoves(*this)
@@ -196,29 +194,32 @@ QImage* imageTakingFace(QWidget& window)
 
 } // namespace
 
-// Paints and exposures copy the area to paint from the composed face: row by row into the backing store's image
-// where it takes the face's pixels, through Qt's painter otherwise, which scales them.
+// The backing store keeps the window's pixels, and exposures are shown from it: where it takes the face's pixels, the
+// areas to paint are composed straight into it. Elsewhere Qt's painter scales them from the face the canvas keeps.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    if (canvas.stale())
-        canvas.compose(form.controls());
-    const QRect bounds = face.rect();
+    const QRect bounds(0, 0, canvas.width(), canvas.height());
     if (QImage* const target = imageTakingFace(*this)) {
-        const std::uint32_t opaque = target->format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
         auto* const targetPixels = reinterpret_cast<std::uint32_t*>(target->bits());
         const qsizetype targetStride = target->bytesPerLine() / 4;
         const QRect shared = bounds.intersected(target->rect());
         for (const QRect& rect : event->region()) {
             const QRect area = rect.intersected(shared);
+            canvas.composeOnto(form.controls(), targetPixels, targetStride, qt::fromQRect(area));
+            if (target->format() != QImage::Format_RGB32)
+                continue;
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                const std::uint32_t* from = canvas.pixels() + qsizetype(y) * canvas.width() + area.left();
-                std::uint32_t* to = targetPixels + y * targetStride + area.left();
-                for (int x = 0; x < area.width(); ++x)
-                    to[x] = from[x] | opaque;
+                std::uint32_t* const row = targetPixels + y * targetStride;
+                for (int x = area.left(); x <= area.right(); ++x)
+                    row[x] |= 0xFF000000u;
             }
         }
         return;
     }
+    if (canvas.stale())
+        canvas.compose(form.controls());
+    const QImage face(reinterpret_cast<const uchar*>(canvas.pixels()), canvas.width(), canvas.height(),
+                      canvas.width() * 4, QImage::Format_ARGB32_Premultiplied);
     const QRect area = event->rect().intersected(bounds);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

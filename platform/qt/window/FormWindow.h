@@ -51,8 +51,6 @@ private:
     Form& form;
     QRegion outlineRegion;
     FaceCanvas canvas;
-    // The canvas's pixels as Qt draws them.
-    QImage face;
     QtKeyFilter keys;
     WindowMoves windowMoves;
     FormMouse mouse;
