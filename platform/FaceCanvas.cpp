@@ -14,8 +14,17 @@ namespace platform {
 
 namespace {
 
-// Beyond this many separate changed areas the face is made anew in one area that holds them all.
-constexpr std::size_t mostChangedAreas = 8;
+// Beyond a few separate areas to make anew, one area that holds them all is made instead.
+void collapseIfMany(std::vector<Rect>& areas)
+{
+    constexpr std::size_t mostAreas = 8;
+    if (areas.size() <= mostAreas)
+        return;
+    Rect all;
+    for (const Rect& area : areas)
+        all = all.united(area);
+    areas.assign(1, all);
+}
 
 // The pixel's two channels at bits 0-7 and 16-23, each times keep / 255, rounded.
 constexpr std::uint32_t scaledPair(std::uint32_t pair, std::uint32_t keep)
@@ -142,20 +151,15 @@ void FaceCanvas::invalidate(const Rect& area)
         return;
     std::erase_if(changed, [&](const Rect& kept) { return inside.encloses(kept); });
     changed.push_back(inside);
-    if (changed.size() > mostChangedAreas) {
-        Rect all;
-        for (const Rect& kept : changed)
-            all = all.united(kept);
-        changed.assign(1, all);
-    }
+    collapseIfMany(changed);
 }
 
-// The back colour inside the outline, transparent outside it.
+// The back colour inside the outline, clear outside it.
 void FaceCanvas::fillGround(const Rows& rows, const Rect& area) const
 {
     for (int y = area.top; y < area.bottom(); ++y) {
         std::uint32_t* pixel = rows[y];
-        std::fill(pixel + area.left, pixel + area.right(), 0u);
+        std::fill(pixel + area.left, pixel + area.right(), rows.clear);
         for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
             const int left = std::max(run.first, area.left);
             const int right = std::min(run.last, area.right());
@@ -173,13 +177,13 @@ void FaceCanvas::cutToOutline(const Rows& rows, const Rect& area) const
         int x = area.left;
         for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
             if (x < run.first)
-                std::fill(pixel + x, pixel + std::min(run.first, area.right()), 0u);
+                std::fill(pixel + x, pixel + std::min(run.first, area.right()), rows.clear);
             x = std::max(x, run.last);
             if (x >= area.right())
                 break;
         }
         if (x < area.right())
-            std::fill(pixel + x, pixel + area.right(), 0u);
+            std::fill(pixel + x, pixel + area.right(), rows.clear);
     }
 }
 
@@ -224,16 +228,23 @@ void FaceCanvas::compose(const std::vector<std::unique_ptr<PictureControl>>& sta
         changed.assign(1, {0, 0, size.width, size.height});
     }
     for (const Rect& area : changed)
-        composeArea(stack, {face.data(), size.width}, area);
+        composeArea(stack, {face.data(), size.width, 0}, area);
     changed.clear();
 }
 
-void FaceCanvas::composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, std::uint32_t* target,
-                             std::ptrdiff_t stride, const Rect& area) const
+void FaceCanvas::composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, const Target& target,
+                             const std::vector<Rect>& areas) const
 {
-    const Rect inside = area.intersected({0, 0, size.width, size.height});
-    if (!inside.isEmpty())
-        composeArea(stack, {target, stride}, inside);
+    const Rect face{0, 0, size.width, size.height};
+    std::vector<Rect> made;
+    for (const Rect& area : areas)
+        if (const Rect inside = area.intersected(face); !inside.isEmpty())
+            made.push_back(inside);
+    collapseIfMany(made);
+    // Inside the outline every pixel is opaque already, being made over the opaque ground.
+    const Rows rows{target.pixels, target.stride, target.opaque ? 0xFF000000u : 0u};
+    for (const Rect& area : made)
+        composeArea(stack, rows, area);
 }
 
 } // namespace platform

@@ -33,16 +33,25 @@ public:
     // Makes the kept face, or its changed areas, anew from the ground and the controls that meet them, from the
     // bottom of the stack up.
     void compose(const std::vector<std::unique_ptr<PictureControl>>& stack);
-    // Makes the area of the face anew in `target`, the face's top row first and rows `stride` pixels apart; the kept
-    // face is left as it is.
-    void composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, std::uint32_t* target,
-                     std::ptrdiff_t stride, const Rect& area) const;
+    // Pixels of another's, of the face's size at least: the face's top row first, rows `stride` pixels apart; with
+    // `opaque`, pixels without alpha, where what lies outside the outline is opaque black.
+    struct Target {
+        std::uint32_t* pixels;
+        std::ptrdiff_t stride;
+        bool opaque;
+    };
+    // Makes these areas of the face anew in the target, or beyond a few of them one area that holds them all; the
+    // kept face is left as it is.
+    void composeOnto(const std::vector<std::unique_ptr<PictureControl>>& stack, const Target& target,
+                     const std::vector<Rect>& areas) const;
 
 private:
-    // Rows of pixels of the face's size, one `stride` pixels after the other.
+    // Rows of pixels of the face's size, one `stride` pixels after the other, where pixels outside the outline are
+    // `clear`.
     struct Rows {
         std::uint32_t* first;
         std::ptrdiff_t stride;
+        std::uint32_t clear;
         std::uint32_t* operator[](int y) const { return first + y * stride; }
     };
     void composeArea(const std::vector<std::unique_ptr<PictureControl>>& stack, const Rows& rows,

@@ -270,7 +270,7 @@ void FaceCanvasTest::keptUntilToldOfChange()
     QCOMPARE(imageOf(canvas).pixel(2, 2), expected.pixel(2, 2));
 }
 
-// Composing onto another's pixels makes the area asked for, there alone, in rows of any stride; the kept face waits.
+// Composing onto another's pixels makes the areas asked for, there alone, in rows of any stride; the kept face waits.
 void FaceCanvasTest::composedOntoTargetWithinItsArea()
 {
     platform::Form form("canvas", FaceWidth * 15, FaceHeight * 15, platform::RGB(0, 0, 0));
@@ -284,8 +284,7 @@ void FaceCanvasTest::composedOntoTargetWithinItsArea()
     constexpr std::uint32_t untouched = 0x12345678u;
     std::vector<std::uint32_t> target(stride * FaceHeight, untouched);
     const Rect area{3, 2, 15, 11};
-    canvas.composeOnto(form.controls(), target.data(), stride, area);
-    canvas.composeOnto(form.controls(), target.data(), stride, {FaceWidth - 2, FaceHeight - 2, 9, 9});
+    canvas.composeOnto(form.controls(), {target.data(), stride, false}, {area, {FaceWidth - 2, FaceHeight - 2, 9, 9}});
     for (int y = 0; y < FaceHeight; ++y)
         for (int x = 0; x < stride; ++x) {
             const bool made = area.contains({x, y}) || (x >= FaceWidth - 2 && x < FaceWidth && y >= FaceHeight - 2);
@@ -295,6 +294,21 @@ void FaceCanvasTest::composedOntoTargetWithinItsArea()
         }
     QVERIFY(canvas.stale());
     QVERIFY(!canvas.pixels());
+
+    // Nine areas, one pixel each in a row with gaps, are made as the one area that holds them.
+    std::fill(target.begin(), target.end(), untouched);
+    std::vector<Rect> dots;
+    for (int k = 0; k < 9; ++k)
+        dots.push_back({2 + 2 * k, 5, 1, 1});
+    canvas.composeOnto(form.controls(), {target.data(), stride, false}, dots);
+    for (int x = 0; x < stride; ++x)
+        QCOMPARE(target[5 * stride + x], x >= 2 && x <= 18 ? std::uint32_t(expected.pixel(x, 5)) : untouched);
+
+    // Pixels without alpha: the face inside the outline, opaque black outside it.
+    canvas.composeOnto(form.controls(), {target.data(), stride, true}, {{0, 0, FaceWidth, FaceHeight}});
+    for (int y = 0; y < FaceHeight; ++y)
+        for (int x = 0; x < FaceWidth; ++x)
+            QCOMPARE(target[y * stride + x], std::uint32_t(expected.pixel(x, y)) | 0xFF000000u);
 }
 
 QTEST_MAIN(FaceCanvasTest)

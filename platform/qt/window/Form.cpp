@@ -200,20 +200,13 @@ void FormWindow::paintEvent(QPaintEvent* event)
 {
     const QRect bounds(0, 0, canvas.width(), canvas.height());
     if (QImage* const target = imageTakingFace(*this)) {
-        auto* const targetPixels = reinterpret_cast<std::uint32_t*>(target->bits());
-        const qsizetype targetStride = target->bytesPerLine() / 4;
-        const QRect shared = bounds.intersected(target->rect());
-        for (const QRect& rect : event->region()) {
-            const QRect area = rect.intersected(shared);
-            canvas.composeOnto(form.controls(), targetPixels, targetStride, qt::fromQRect(area));
-            if (target->format() != QImage::Format_RGB32)
-                continue;
-            for (int y = area.top(); y <= area.bottom(); ++y) {
-                std::uint32_t* const row = targetPixels + y * targetStride;
-                for (int x = area.left(); x <= area.right(); ++x)
-                    row[x] |= 0xFF000000u;
-            }
-        }
+        std::vector<Rect> areas;
+        for (const QRect& rect : event->region())
+            areas.push_back(qt::fromQRect(rect.intersected(target->rect())));
+        canvas.composeOnto(form.controls(),
+                           {reinterpret_cast<std::uint32_t*>(target->bits()), target->bytesPerLine() / 4,
+                            target->format() == QImage::Format_RGB32},
+                           areas);
         return;
     }
     if (canvas.stale())
