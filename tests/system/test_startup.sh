@@ -15,11 +15,12 @@ zs_wait_for 10 zs_program_tray_icon > /dev/null || zs_fail "the program put no i
 sleep 2
 zs_running program || zs_fail "the program ended by itself"
 device_shown && zs_fail "the device window is on the screen right after start"
-# Qt's other image readers are never needed: the GIFs have a decoder of their own, the icons need only Qt's.
-plugins=$(grep -o 'imageformats/[^ ]*' "/proc/${ZS_PID[program]}/maps" | sort -u | tr '\n' ' ')
-[[ $plugins == "imageformats/libqico.so " ]] || zs_fail "image plugins loaded at start: ${plugins:-none}"
+# Qt's image readers are never needed for the program's own files: the GIFs and the plain icons have decoders of
+# their own.
+plugins=$(grep -o 'imageformats/[^ ]*' "/proc/${ZS_PID[program]}/maps" | sort -u | tr '\n' ' ' || true)
+[[ -z $plugins ]] || zs_fail "image plugins loaded at start: $plugins"
 zs_stop_program
-zs_log "normal start: running and hidden, image plugins: $plugins"
+zs_log "normal start: running and hidden, no image plugin loaded"
 
 # Without its sound module the device still starts and runs, silent, and says why on standard error.
 mv "$ZS_DIR/program/zorplet_sound.so" "$ZS_DIR/zorplet_sound.so.aside"

@@ -3,10 +3,12 @@
 // every bitmap depth built here, with and without alpha, of widths that need row padding; and the files it must
 // leave to the system's reader: damaged, cut short, or holding what is not a plain bitmap.
 #include "platform/IconDecoder.h"
+#include "platform/Picture.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -69,8 +71,10 @@ QByteArray makeImage(const IconShape& shape, QImage* shown = nullptr)
             const quint32 rgb = quint32((x * 29) % 256 << 16 | (y * 53) % 256 << 8 | (x + y) * 17 % 256);
             const quint32 alpha = shape.alpha ? (masked(x, y) ? 0 : quint32(40 + (x * 37 + y * 11) % 216)) : 0;
             const quint32 colour = shape.bits <= 8 ? palette[std::size_t(index)] : rgb;
-            expected.setPixel(x, y, shape.alpha ? (alpha ? alpha << 24 | colour : 0)
-                                                : masked(x, y) ? 0 : 0xFF000000u | colour);
+            expected.setPixel(x, y,
+                              shape.alpha        ? (alpha ? alpha << 24 | colour : 0)
+                                  : masked(x, y) ? 0
+                                                 : 0xFF000000u | colour);
             if (shape.bits == 32) {
                 put32(bytes, alpha << 24 | rgb);
             } else if (shape.bits == 24) {
@@ -231,7 +235,19 @@ void IconDecoderTest::decodesAsWindowsShows()
     decodesAs(bytes, shown, QTest::currentDataTag());
     if (asQt)
         decodesAs(bytes, qtReads(bytes), QTest::currentDataTag() + QStringLiteral(", as Qt reads it"));
+
+    // The program reads such a file through the same decoder, on this system too.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("shapes.ico")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const platform::PictureFile read = platform::readPictureFile(QFile::encodeName(file.fileName()).toStdString());
+    QVERIFY2(read.error.empty(), read.error.c_str());
     const std::vector<platform::Image> images = *oursDecode(bytes);
+    QCOMPARE(read.images.size(), images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        QVERIFY(read.images[i].size() == images[i].size() && read.images[i].pixels == images[i].pixels);
     // The images are not all transparent nor all opaque: the mask and the alpha were read.
     for (const platform::Image& image : images) {
         const auto clear = std::count(image.pixels.begin(), image.pixels.end(), 0u);

@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Backend.h"
+#include "platform/IconDecoder.h"
 #include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/qt/Convert.h"
@@ -20,6 +21,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -108,9 +112,25 @@ QString readFile(const std::string& path, QByteArray& bytes)
     return {};
 }
 
-// Decodes one image per entry of an icon file; the first one is the picture.
+QImage qImageOf(const Image& image)
+{
+    QImage converted(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(converted.scanLine(y), image.pixels.data() + std::size_t(y) * std::size_t(image.width),
+                    std::size_t(image.width) * sizeof(std::uint32_t));
+    return converted;
+}
+
+// Decodes one image per entry of an icon file. Plain bitmaps, nearly every icon file, are decoded by the layer's own
+// decoder, as Windows shows them; any other file by Qt's reader, which also names what is wrong with a damaged one.
 QString decodeIcon(const QByteArray& bytes, QList<QImage>& images)
 {
+    if (const std::optional<std::vector<Image>> plain =
+            ico::decodeBitmaps(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()))) {
+        for (const Image& image : *plain)
+            images.append(qImageOf(image));
+        return {};
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
