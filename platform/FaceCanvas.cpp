@@ -124,20 +124,30 @@ FaceCanvas::FaceCanvas(Size size, std::uint32_t ground)
 void FaceCanvas::setOutline(const PixelRegion& region)
 {
     const std::size_t rows = static_cast<std::size_t>(std::max(size.height, 0));
+    insideSpans.clear();
+    rowEnds.assign(rows, 0);
     if (region.isEmpty()) {
-        insideRuns.assign(rows, {{0, size.width}});
+        for (std::size_t y = 0; y < rows; ++y) {
+            insideSpans.push_back({0, size.width});
+            rowEnds[y] = insideSpans.size();
+        }
     } else {
-        insideRuns.assign(rows, {});
+        // The region's rows come from the top down: each row of the face ends where the spans so far end.
+        std::size_t filled = 0;
         region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
             if (y < 0 || y >= size.height)
                 return;
+            for (; filled < static_cast<std::size_t>(y); ++filled)
+                rowEnds[filled] = insideSpans.size();
             for (const PixelRegion::Span* span = first; span != last; ++span) {
                 const int left = std::max(span->first, 0);
                 const int right = std::min(span->last, size.width);
                 if (left < right)
-                    insideRuns[static_cast<std::size_t>(y)].push_back({left, right});
+                    insideSpans.push_back({left, right});
             }
         });
+        for (; filled < rows; ++filled)
+            rowEnds[filled] = insideSpans.size();
     }
     invalidate({0, 0, size.width, size.height});
 }
@@ -160,7 +170,7 @@ void FaceCanvas::fillGround(const Rows& rows, const Rect& area) const
     for (int y = area.top; y < area.bottom(); ++y) {
         std::uint32_t* pixel = rows[y];
         std::fill(pixel + area.left, pixel + area.right(), rows.clear);
-        for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
+        for (const PixelRegion::Span& run : insideRuns(y)) {
             const int left = std::max(run.first, area.left);
             const int right = std::min(run.last, area.right());
             if (left < right)
@@ -175,7 +185,7 @@ void FaceCanvas::cutToOutline(const Rows& rows, const Rect& area) const
     for (int y = area.top; y < area.bottom(); ++y) {
         std::uint32_t* pixel = rows[y];
         int x = area.left;
-        for (const PixelRegion::Span& run : insideRuns[static_cast<std::size_t>(y)]) {
+        for (const PixelRegion::Span& run : insideRuns(y)) {
             if (x < run.first)
                 std::fill(pixel + x, pixel + std::min(run.first, area.right()), rows.clear);
             x = std::max(x, run.last);

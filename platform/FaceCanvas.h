@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -58,12 +59,20 @@ private:
                      const Rect& area) const;
     void fillGround(const Rows& rows, const Rect& area) const;
     void cutToOutline(const Rows& rows, const Rect& area) const;
+    std::span<const PixelRegion::Span> insideRuns(int y) const
+    {
+        const std::size_t row = static_cast<std::size_t>(y);
+        const std::size_t begin = row == 0 ? 0 : rowEnds[row - 1];
+        return {insideSpans.data() + begin, rowEnds[row] - begin};
+    }
 
     Size size;
     std::uint32_t groundPixel;
     std::vector<std::uint32_t> face;
-    // Each row's runs of pixels inside the outline, from left to right.
-    std::vector<std::vector<PixelRegion::Span>> insideRuns;
+    // Each row's runs of pixels inside the outline, from left to right: those of row y end at rowEnds[y], and
+    // begin where the row above ends.
+    std::vector<PixelRegion::Span> insideSpans;
+    std::vector<std::size_t> rowEnds;
     // The areas changed since the kept face was last composed; none holds another.
     std::vector<Rect> changed;
 };

@@ -174,8 +174,7 @@ Picture pictureOf(const std::string& path, const qt::DecodedPicture& file)
         ? picture
         : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (file.isIcon)
-        for (const QImage& image : file.images)
-            data->icon.addPixmap(QPixmap::fromImage(image));
+        data->iconImages = file.images;
     data->path = path;
     return registered(std::move(data));
 }
@@ -207,7 +206,14 @@ QIcon iconOf(const Picture& picture)
     if (picture.isNull())
         return {};
     const Picture::Data& data = *picture.native();
-    return data.icon.isNull() ? QIcon(QPixmap::fromImage(data.image)) : data.icon;
+    if (!data.icon.isNull())
+        return data.icon;
+    if (data.iconImages.isEmpty())
+        return QIcon(QPixmap::fromImage(data.image));
+    for (const QImage& image : data.iconImages)
+        data.icon.addPixmap(QPixmap::fromImage(image));
+    data.iconImages.clear();
+    return data.icon;
 }
 
 const std::vector<std::uint32_t>& windowIconProperty(const Picture& picture)

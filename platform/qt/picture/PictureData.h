@@ -13,7 +13,9 @@ namespace platform {
 
 struct Picture::Data {
     QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as decodeGif makes them)
-    QIcon icon;   // every image of an icon file; empty for a GIF
+    // Every image of an icon file, until they make its icon at its first use; none for a GIF.
+    mutable QList<QImage> iconImages;
+    mutable QIcon icon;
     Handle handle = 0;
     std::string path;
     // Made at the picture's first use as a window icon, for the display's pixel ratio then.
