@@ -277,7 +277,7 @@ awk '{
 }' "$results"
 echo
 echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
-echo "  load_sequence: the same for its 19 files, the two ICO files by Qt's reader; tick: the character's rectangle"
+echo "  load_sequence: the same for its 19 files, the two ICO files by our icon decoder; tick: the character's rectangle"
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
 echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"
 echo "  window moved across each in 300 steps, on a server without Composite): bench/minimal_idle; cue_latency (key"

@@ -35,7 +35,7 @@ public:
     static QStringList loadFiles();
 
     // Reads and decodes a picture file as the program's loader does, with none of the program around it:
-    // GIF files with our giflib decoder, ICO files with Qt's reader (every image of the file).
+    // GIF files with our giflib decoder, ICO files with our icon decoder (every image of the file).
     static bool bareDecode(const QString& path);
     // The character's rectangle of the shown window composed anew from the controls and repainted, as any change
     // of the character needs.
