@@ -176,49 +176,42 @@ QImage decodeGif(const QByteArray& bytes, QString& error)
         }
         return true;
     };
-    const auto outside = [&] {
-        error = QStringLiteral("A pixel names a colour outside the colour table");
-        return QImage();
-    };
-
     // Colour indices take a quarter of the memory of 32-bit pixels; they need an index for clear pixels: the
     // transparent one, or one that the colour table leaves free, unless the image covers the whole canvas.
     const bool covered = place.Left <= 0 && place.Top <= 0 && place.Left + place.Width >= gif->SWidth
         && place.Top + place.Height >= gif->SHeight;
     const int clearIndex = transparent != NO_TRANSPARENT_COLOR ? transparent : int(colours.size());
-    if (covered || clearIndex < 256) {
-        QList<QRgb> palette(256, 0);
-        for (int index = 0; index < int(colours.size()); ++index)
-            if (index != transparent)
-                palette[index] = qRgb(colours[index].Red, colours[index].Green, colours[index].Blue);
-        QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_Indexed8);
-        if (canvas.isNull()) {
-            error = QStringLiteral("The picture is too large");
-            return {};
-        }
-        canvas.setColorTable(palette);
-        canvas.fill(uint(std::min(clearIndex, 255)));
-        uchar* const bits = canvas.bits();
-        const qsizetype stride = canvas.bytesPerLine();
-        if (!placeImage([&](int x, int y, int index) { bits[y * stride + x] = uchar(index); }))
-            return outside();
-        return canvas;
-    }
-
-    QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_ARGB32_Premultiplied);
+    const bool indexed = covered || clearIndex < 256;
+    QImage canvas(gif->SWidth, gif->SHeight, indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) {
         error = QStringLiteral("The picture is too large");
         return {};
     }
-    canvas.fill(Qt::transparent);
-    auto* const bits = reinterpret_cast<QRgb*>(canvas.bits());
-    const qsizetype stride = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
-    // Opaque, so premultiplied and plain colours are the same.
-    if (!placeImage([&](int x, int y, int index) {
+    bool inTable = false;
+    if (indexed) {
+        QList<QRgb> palette(256, 0);
+        for (int index = 0; index < int(colours.size()); ++index)
+            if (index != transparent)
+                palette[index] = qRgb(colours[index].Red, colours[index].Green, colours[index].Blue);
+        canvas.setColorTable(palette);
+        canvas.fill(uint(std::min(clearIndex, 255)));
+        uchar* const bits = canvas.bits();
+        const qsizetype stride = canvas.bytesPerLine();
+        inTable = placeImage([&](int x, int y, int index) { bits[y * stride + x] = uchar(index); });
+    } else {
+        canvas.fill(Qt::transparent);
+        auto* const bits = reinterpret_cast<QRgb*>(canvas.bits());
+        const qsizetype stride = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
+        // Opaque, so premultiplied and plain colours are the same.
+        inTable = placeImage([&](int x, int y, int index) {
             const GifColorType& c = colours[index];
             bits[y * stride + x] = qRgb(c.Red, c.Green, c.Blue);
-        }))
-        return outside();
+        });
+    }
+    if (!inTable) {
+        error = QStringLiteral("A pixel names a colour outside the colour table");
+        return {};
+    }
     return canvas;
 }
 

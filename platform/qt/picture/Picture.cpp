@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -114,11 +113,9 @@ QString readFile(const std::string& path, QByteArray& bytes)
 
 QImage qImageOf(const Image& image)
 {
-    QImage converted(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(converted.scanLine(y), image.pixels.data() + std::size_t(y) * std::size_t(image.width),
-                    std::size_t(image.width) * sizeof(std::uint32_t));
-    return converted;
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
+                  QImage::Format_ARGB32)
+        .copy();
 }
 
 // Decodes one image per entry of an icon file. Plain bitmaps, nearly every icon file, are decoded by the layer's own

@@ -21,16 +21,14 @@ struct SndFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 
-// A regular file open for reading, closed when it goes.
+// A regular file open for reading, closed when it goes. The open does not wait, so that a FIFO or a device in the
+// file's place cannot hold the caller; only a regular file stays open.
 class OpenFile {
 public:
     explicit OpenFile(const char* path)
+        : fd(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
     {
-        // Opening a FIFO or a device could block the caller, so only plain files are opened.
         struct stat info { };
-        if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))
-            return;
-        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
             ::close(fd);
             fd = -1;
