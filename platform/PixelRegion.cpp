@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PixelRegion.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace platform {
@@ -16,6 +17,7 @@ PixelRegion::PixelRegion(const Rect& rect)
 {
     if (rect.isEmpty())
         return;
+    reserveRows(static_cast<std::size_t>(rect.height));
     for (int y = rect.top; y < rect.bottom(); ++y) {
         rows.push_back({y, spans.size(), spans.size() + 1});
         spans.push_back({rect.left, rect.right()});
@@ -67,11 +69,49 @@ void PixelRegion::addSpan(int y, int first, int last)
     *this = united(run);
 }
 
-// Both rows' edges, left to right: a pixel is kept where `keep` holds of its membership in the two. Edges of the two
-// at one place are taken together, so that runs that meet there make one.
+template <typename Keep>
+void PixelRegion::addCombinedRuns(int y, Span a, Span b, Keep keep)
+{
+    const std::size_t begin = spans.size();
+    // A piece that meets the one before it lengthens it.
+    const auto add = [&](int first, int last, bool kept) {
+        if (!kept || first >= last)
+            return;
+        if (spans.size() > begin && spans.back().last == first)
+            spans.back().last = last;
+        else
+            spans.push_back({first, last});
+    };
+    const bool aFirst = a.first <= b.first;
+    const Span& left = aFirst ? a : b;
+    const Span& right = aFirst ? b : a;
+    const bool keepLeft = aFirst ? keep(true, false) : keep(false, true);
+    const bool keepRight = aFirst ? keep(false, true) : keep(true, false);
+    if (left.last <= right.first) {
+        add(left.first, left.last, keepLeft);
+        add(right.first, right.last, keepRight);
+    } else {
+        add(left.first, right.first, keepLeft);
+        add(right.first, std::min(left.last, right.last), keep(true, true));
+        if (left.last > right.last)
+            add(right.last, left.last, keepLeft);
+        else
+            add(left.last, right.last, keepRight);
+    }
+    if (spans.size() > begin)
+        rows.push_back({y, begin, spans.size()});
+}
+
+// A pixel is kept where `keep` holds of its membership in the two rows. A single run on each side, as the rows of
+// ellipses and rectangles are, makes at most three pieces; any other rows sweep both rows' edges, left to right.
+// Edges of the two at one place are taken together, so that runs that meet there make one.
 template <typename Keep>
 void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep)
 {
+    if (aEnd - a == 1 && bEnd - b == 1) {
+        addCombinedRuns(y, *a, *b, keep);
+        return;
+    }
     const std::size_t edgesA = 2 * static_cast<std::size_t>(aEnd - a);
     const std::size_t edgesB = 2 * static_cast<std::size_t>(bEnd - b);
     const std::size_t begin = spans.size();
@@ -104,27 +144,49 @@ void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const S
         rows.push_back({y, begin, spans.size()});
 }
 
-// The rows of both regions, top to bottom, each combined on its own.
+void PixelRegion::addRows(const PixelRegion& source, RowIterator first, RowIterator last)
+{
+    if (first == last)
+        return;
+    const std::size_t from = first->begin;
+    const std::size_t to = spans.size();
+    spans.insert(spans.end(), source.spans.begin() + std::ptrdiff_t(from),
+                 source.spans.begin() + std::ptrdiff_t((last - 1)->end));
+    for (; first != last; ++first)
+        rows.push_back({first->y, to + (first->begin - from), to + (first->end - from)});
+}
+
+// The rows of both regions, top to bottom. Rows that only one region has are kept or left out together, as no
+// combination keeps a pixel outside both regions; rows that both have are combined one by one.
 template <typename Keep>
 PixelRegion PixelRegion::combined(const PixelRegion& other, Keep keep) const
 {
+    const auto above = [](const Row& row, int y) { return row.y < y; };
     PixelRegion result;
-    result.rows.reserve(std::max(rows.size(), other.rows.size()));
-    result.spans.reserve(std::max(spans.size(), other.spans.size()));
+    // Every row of the result comes from a row of either, and a combined row has no more runs than both have.
+    result.rows.reserve(rows.size() + other.rows.size());
+    result.spans.reserve(spans.size() + other.spans.size());
     auto mine = rows.begin();
     auto theirs = other.rows.begin();
     while (mine != rows.end() || theirs != other.rows.end()) {
-        const bool fromMine = theirs == other.rows.end() || (mine != rows.end() && mine->y <= theirs->y);
-        const bool fromTheirs = mine == rows.end() || (theirs != other.rows.end() && theirs->y <= mine->y);
-        const Span* a = spans.data() + (fromMine ? mine->begin : 0);
-        const Span* aEnd = fromMine ? spans.data() + mine->end : a;
-        const Span* b = other.spans.data() + (fromTheirs ? theirs->begin : 0);
-        const Span* bEnd = fromTheirs ? other.spans.data() + theirs->end : b;
-        result.addCombinedRow(fromMine ? mine->y : theirs->y, a, aEnd, b, bEnd, keep);
-        if (fromMine)
+        if (theirs == other.rows.end() || (mine != rows.end() && mine->y < theirs->y)) {
+            const auto alone =
+                theirs == other.rows.end() ? rows.end() : std::lower_bound(mine, rows.end(), theirs->y, above);
+            if (keep(true, false))
+                result.addRows(*this, mine, alone);
+            mine = alone;
+        } else if (mine == rows.end() || theirs->y < mine->y) {
+            const auto alone =
+                mine == rows.end() ? other.rows.end() : std::lower_bound(theirs, other.rows.end(), mine->y, above);
+            if (keep(false, true))
+                result.addRows(other, theirs, alone);
+            theirs = alone;
+        } else {
+            result.addCombinedRow(mine->y, spans.data() + mine->begin, spans.data() + mine->end,
+                                  other.spans.data() + theirs->begin, other.spans.data() + theirs->end, keep);
             ++mine;
-        if (fromTheirs)
             ++theirs;
+        }
     }
     return result;
 }

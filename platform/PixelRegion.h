@@ -36,6 +36,12 @@ public:
     }
     // Adds the pixels of a run of one row.
     void addSpan(int y, int first, int last);
+    // Makes room for the given number of rows of one run each, as a shape built row by row needs.
+    void reserveRows(std::size_t count)
+    {
+        rows.reserve(count);
+        spans.reserve(count);
+    }
 
     PixelRegion united(const PixelRegion& other) const;
     PixelRegion intersected(const PixelRegion& other) const;
@@ -56,9 +62,15 @@ private:
 
     template <typename Keep>
     PixelRegion combined(const PixelRegion& other, Keep keep) const;
-    // Sweeps the runs of one row of each region (either may be empty) into a row of this one at y.
+    // Combines the runs of one row of each region into a row of this one at y.
     template <typename Keep>
     void addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep);
+    // The same for a row of one run on each side.
+    template <typename Keep>
+    void addCombinedRuns(int y, Span a, Span b, Keep keep);
+    using RowIterator = std::vector<Row>::const_iterator;
+    // Adds the rows of source from first up to last, below every row of this one, as they are.
+    void addRows(const PixelRegion& source, RowIterator first, RowIterator last);
 
     std::vector<Row> rows;
     std::vector<Span> spans;

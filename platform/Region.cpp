@@ -42,6 +42,7 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
     PixelRegion region;
     if (w <= 0 || h <= 0)
         return region;
+    region.reserveRows(static_cast<std::size_t>(h));
     for (int y = top; y < bottom; ++y) {
         const long long dy = 2LL * y + 1 - (top + bottom);
         const auto inside = [&](long long x) {

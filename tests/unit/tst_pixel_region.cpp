@@ -77,6 +77,10 @@ void PixelRegionTest::combinations_data()
     QTest::newRow("rectangles meeting at rows") << rect({0, 0, 5, 5}) << rect({0, 5, 5, 5});
     QTest::newRow("one inside the other") << rect({0, 0, 20, 20}) << rect({5, 5, 4, 4});
     QTest::newRow("apart") << rect({0, 0, 3, 3}) << rect({10, 12, 3, 3});
+    QTest::newRow("apart on the same rows") << rect({0, 0, 3, 3}) << rect({6, 1, 3, 3});
+    QTest::newRow("the second one left of the first") << rect({5, 0, 10, 6}) << rect({0, 3, 10, 6});
+    QTest::newRow("one left edge") << rect({0, 0, 5, 5}) << rect({0, 2, 8, 5});
+    QTest::newRow("one right edge") << rect({3, 0, 5, 5}) << rect({0, 2, 8, 5});
     QTest::newRow("ring and rectangle") << ring << rect({8, 0, 4, 25});
     QTest::newRow("comb and ring") << comb << ring;
     QTest::newRow("one empty") << rect({2, 2, 6, 6}) << rect({0, 0, 0, 0});
