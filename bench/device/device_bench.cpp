@@ -5,6 +5,7 @@
 #include "bench/device/DeviceRig.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt's tray icon connects to a signal the offscreen platform lacks and warns of it at every load sequence; on a
+    // desktop there is no such warning, so its writing is not part of the load.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect.warning=false"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
