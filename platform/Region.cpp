@@ -4,22 +4,35 @@
 #include "platform/Form.h"
 #include "platform/Journal.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-std::map<HRGN, PixelRegion>& regions()
+// A region as it was made: the box of an ellipse or a rectangle until a combination writes pixels into it. The
+// pixels of a box are worked out each time they are needed, so that a region kept only as the operand of a
+// combination, as most are, costs its box and not its rows for as long as it lives.
+struct StoredRegion {
+    enum Kind { Ellipse, Rectangle, Pixels };
+    Kind kind = Pixels;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    PixelRegion pixels; // of a Pixels region
+};
+
+std::map<HRGN, StoredRegion>& regions()
 {
-    static std::map<HRGN, PixelRegion> table;
+    static std::map<HRGN, StoredRegion> table;
     return table;
 }
 
-HRGN store(PixelRegion region)
+HRGN store(StoredRegion region)
 {
     const HRGN handle = newHandle();
     regions()[handle] = std::move(region);
@@ -36,36 +49,52 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
 {
     // Pixel (x, y) belongs when its centre lies inside the ellipse: (dx / w)^2 + (dy / h)^2 <= 1 with every
     // length doubled, so that the test is exact in integers. A row's pixels inside are one run, as far right of
-    // the centre as left of it: its first pixel is estimated, then settled by the exact test.
+    // the centre as left of it, and every row holds its middle pixel; so only a row's first pixel is looked for,
+    // from where the row above began, as the ends move little from row to row.
     const long long w = right - left;
     const long long h = bottom - top;
     PixelRegion region;
     if (w <= 0 || h <= 0)
         return region;
     region.reserveRows(static_cast<std::size_t>(h));
+    const long long middle = (left + right - 1) / 2;
+    long long first = middle;
     for (int y = top; y < bottom; ++y) {
         const long long dy = 2LL * y + 1 - (top + bottom);
         const auto inside = [&](long long x) {
             const long long dx = 2 * x + 1 - (left + right);
             return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
         };
-        const double reach = w * std::sqrt(std::max(0.0, 1.0 - double(dy * dy) / double(h * h)));
-        long long first = std::clamp(static_cast<long long>(std::ceil((left + right - 1 - reach) / 2)),
-                                     static_cast<long long>(left), static_cast<long long>(right));
         while (first > left && inside(first - 1))
             --first;
-        while (first < right && !inside(first))
+        while (first < middle && !inside(first))
             ++first;
         region.addSpan(y, static_cast<int>(first), static_cast<int>(left + right - first));
     }
     return region;
 }
 
+// The region's pixels: its own, or those of its box, made in `made`.
+const PixelRegion& pixelsOf(const StoredRegion& region, PixelRegion& made)
+{
+    switch (region.kind) {
+    case StoredRegion::Ellipse:
+        made = ellipseRegion(region.left, region.top, region.right, region.bottom);
+        return made;
+    case StoredRegion::Rectangle:
+        made = PixelRegion(Rect{region.left, region.top, region.right - region.left, region.bottom - region.top});
+        return made;
+    case StoredRegion::Pixels:
+        break;
+    }
+    return region.pixels;
+}
+
 } // namespace
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store(ellipseRegion(left, top, right, bottom));
+    const HRGN handle = store({StoredRegion::Ellipse, left, top, right, bottom, {}});
     Journal::write(
         [&] { return "CreateEllipticRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
@@ -73,7 +102,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store(PixelRegion(Rect{left, top, right - left, bottom - top}));
+    const HRGN handle = store({StoredRegion::Rectangle, left, top, right, bottom, {}});
     Journal::write([&] { return "CreateRectRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
 }
@@ -90,26 +119,35 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
     const auto target = table.find(dest);
     if (first == table.end() || second == table.end() || target == table.end())
         return;
+    PixelRegion madeFirst;
+    PixelRegion madeSecond;
+    const PixelRegion& a = pixelsOf(first->second, madeFirst);
+    const PixelRegion& b = pixelsOf(second->second, madeSecond);
+    PixelRegion combined;
     switch (mode) {
     case RGN_AND:
-        target->second = first->second.intersected(second->second);
+        combined = a.intersected(b);
         break;
     case RGN_OR:
-        target->second = first->second.united(second->second);
+        combined = a.united(b);
         break;
     case RGN_XOR:
-        target->second = first->second.exclusiveOr(second->second);
+        combined = a.exclusiveOr(b);
         break;
     case RGN_DIFF:
-        target->second = first->second.subtracted(second->second);
+        combined = a.subtracted(b);
         break;
+    default:
+        return;
     }
+    target->second = {StoredRegion::Pixels, 0, 0, 0, 0, std::move(combined)};
 }
 
 PixelRegion RegionPixels(HRGN region)
 {
     const auto found = regions().find(region);
-    return found == regions().end() ? PixelRegion() : found->second;
+    PixelRegion made;
+    return found == regions().end() ? PixelRegion() : pixelsOf(found->second, made);
 }
 
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
@@ -121,7 +159,8 @@ void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
     const auto found = regions().find(region);
     if (!form || found == regions().end())
         return;
-    form->setMask(found->second, redraw != False);
+    PixelRegion made;
+    form->setMask(pixelsOf(found->second, made), redraw != False);
     regions().erase(found);
 }
 

@@ -126,7 +126,8 @@ void PixelRegionTest::ellipses_data()
 {
     QTest::addColumn<Rect>("box");
     for (const Rect& box : {Rect{0, 0, 1, 1}, Rect{0, 0, 2, 7}, Rect{1, 2, 9, 9}, Rect{-3, -2, 10, 11},
-                            Rect{0, 0, 27, 5}, Rect{2, 0, 4, 26}, Rect{0, 0, 26, 26}, Rect{-3, -3, 30, 29}})
+                            Rect{0, 0, 27, 5}, Rect{2, 0, 4, 26}, Rect{0, 0, 26, 26}, Rect{-3, -3, 30, 29},
+                            Rect{0, 0, 60, 3}, Rect{5, 30, 137, 190}, Rect{69, 29, 10, 5}})
         QTest::addRow("%d,%d %dx%d", box.left, box.top, box.width, box.height) << box;
 }
 
@@ -139,8 +140,13 @@ void PixelRegionTest::ellipses()
         const long long dx = 2LL * x + 1 - (2LL * box.left + w), dy = 2LL * y + 1 - (2LL * box.top + h);
         return box.contains({x, y}) && dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
     };
+    PixelRegion expected;
+    for (int y = box.top; y < box.bottom(); ++y)
+        for (int x = box.left; x < box.right(); ++x)
+            if (centreInside(x, y))
+                expected.addSpan(y, x, x + 1);
     const platform::HRGN ellipse = platform::CreateEllipticRgn(box.left, box.top, box.right(), box.bottom());
-    QVERIFY(platform::RegionPixels(ellipse) == regionOf(centreInside));
+    QVERIFY(platform::RegionPixels(ellipse) == expected);
     QVERIFY(!platform::RegionPixels(ellipse).isEmpty());
 }
 
