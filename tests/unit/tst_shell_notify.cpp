@@ -97,6 +97,7 @@ private slots:
     void noCallbackWithoutWindowMessage_data();
     void noCallbackWithoutWindowMessage();
     void pendingActivationOfADeletedIconIsDropped();
+    void iconHandleLastsAsLongAsItsPicture();
 
 private:
     platform::JournalScope* journal = nullptr;
@@ -356,6 +357,28 @@ void ShellNotifyTest::pendingActivationOfADeletedIconIsDropped()
     Shell_NotifyIconA(NIM_DELETE, &data);
     QCoreApplication::processEvents();
     QVERIFY(window.messages.empty());
+}
+
+// A record names its icon by handle: the handle finds the picture while something holds it, and nothing after,
+// however many pictures were made and dropped since.
+void ShellNotifyTest::iconHandleLastsAsLongAsItsPicture()
+{
+    platform::Handle dropped = 0;
+    {
+        const platform::Picture held = platform::LoadPicture(iconFile(0).toStdString());
+        dropped = held.handle();
+        QCOMPARE(platform::Picture::fromHandle(dropped), held);
+    }
+    std::vector<platform::Picture> later;
+    for (int made = 0; made < 100; ++made) {
+        later.push_back(platform::LoadPicture(iconFile(made % 2).toStdString()));
+        if (made % 3 == 0)
+            later.erase(later.begin());
+    }
+    QVERIFY(platform::Picture::fromHandle(dropped).isNull());
+    for (const platform::Picture& picture : later)
+        QCOMPARE(platform::Picture::fromHandle(picture.handle()), picture);
+    QCOMPARE(platform::Picture::fromHandle(icons[1].handle()), icons[1]);
 }
 
 QTEST_MAIN(ShellNotifyTest)
