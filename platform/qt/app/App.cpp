@@ -34,8 +34,8 @@ std::string ProgramDirectory()
     if (!testDirectory.empty())
         return testDirectory;
 #ifdef Q_OS_LINUX
-    if (const std::optional<std::string> folder = qt::programFolder())
-        return *folder;
+    if (std::optional<std::string> folder = qt::programFolder())
+        return std::move(*folder);
 #endif
     return qt::toStd(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }

@@ -3,10 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace platform::qt {
 
@@ -26,11 +26,11 @@ std::optional<std::string> programFile()
 }
 
 // Asking the kernel for the program file's path costs microseconds at each of the many calls (every picture and
-// sound is found through it). The answer is kept while inotify watches of the program file and of every folder on
+// sound is found through it). The folder is kept while inotify watches of the program file and of every folder on
 // its path have seen nothing: a move, a deletion, a change of the file's links, a full queue or an error sends the
 // next call to the kernel again. A rename has queued its event by the time it returns, so no later call gets the
 // old answer; a rename between reading the path and watching it shows in a second reading.
-class KeptProgramFile {
+class KeptProgramFolder {
 public:
     std::optional<std::string> get()
     {
@@ -38,9 +38,11 @@ public:
             return kept;
         const std::optional<std::string> file = programFile();
         kept.reset();
-        if (file && watch(*file) && programFile() == file)
-            kept = file;
-        return file;
+        if (!file)
+            return {};
+        if (watch(*file) && programFile() == file)
+            kept = parentOf(*file);
+        return parentOf(*file);
     }
 
 private:
@@ -66,11 +68,12 @@ private:
         return true;
     }
 
-    // Something was queued on the watches since the answer was kept.
+    // Something was queued on the watches since the answer was kept, or they cannot tell. Asking how much is queued
+    // is the kernel's quickest answer; the events themselves go with the watches when the next answer is kept.
     bool changed() const
     {
-        char event[sizeof(inotify_event) + 256];
-        return read(watches, event, sizeof event) >= 0 || errno != EAGAIN;
+        int queued = 0;
+        return ioctl(watches, FIONREAD, &queued) != 0 || queued > 0;
     }
 
     std::optional<std::string> kept;
@@ -81,9 +84,8 @@ private:
 
 std::optional<std::string> programFolder()
 {
-    static KeptProgramFile file;
-    const std::optional<std::string> path = file.get();
-    return path ? std::optional(parentOf(*path)) : std::nullopt;
+    static KeptProgramFolder folder;
+    return folder.get();
 }
 
 } // namespace platform::qt
