@@ -207,8 +207,9 @@ QIcon iconOf(const Picture& picture)
         return data.icon;
     if (data.iconImages.isEmpty())
         return QIcon(QPixmap::fromImage(data.image));
-    for (const QImage& image : data.iconImages)
-        data.icon.addPixmap(QPixmap::fromImage(image));
+    // The images are not needed after: each becomes its pixmap in place.
+    for (QImage& image : data.iconImages)
+        data.icon.addPixmap(QPixmap::fromImage(std::move(image)));
     data.iconImages.clear();
     return data.icon;
 }
