@@ -123,32 +123,28 @@ FaceCanvas::FaceCanvas(Size size, std::uint32_t ground)
 
 void FaceCanvas::setOutline(const PixelRegion& region)
 {
+    // Without an outline the whole face is inside.
+    const PixelRegion whole = region.isEmpty() ? PixelRegion(Rect{0, 0, size.width, size.height}) : PixelRegion();
+    const PixelRegion& outline = region.isEmpty() ? whole : region;
     const std::size_t rows = static_cast<std::size_t>(std::max(size.height, 0));
     insideSpans.clear();
     rowEnds.assign(rows, 0);
-    if (region.isEmpty()) {
-        for (std::size_t y = 0; y < rows; ++y) {
-            insideSpans.push_back({0, size.width});
-            rowEnds[y] = insideSpans.size();
-        }
-    } else {
-        // The region's rows come from the top down: each row of the face ends where the spans so far end.
-        std::size_t filled = 0;
-        region.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
-            if (y < 0 || y >= size.height)
-                return;
-            for (; filled < static_cast<std::size_t>(y); ++filled)
-                rowEnds[filled] = insideSpans.size();
-            for (const PixelRegion::Span* span = first; span != last; ++span) {
-                const int left = std::max(span->first, 0);
-                const int right = std::min(span->last, size.width);
-                if (left < right)
-                    insideSpans.push_back({left, right});
-            }
-        });
-        for (; filled < rows; ++filled)
+    // The outline's rows come from the top down: each row of the face ends where the spans so far end.
+    std::size_t filled = 0;
+    outline.forEachRow([&](int y, const PixelRegion::Span* first, const PixelRegion::Span* last) {
+        if (y < 0 || y >= size.height)
+            return;
+        for (; filled < static_cast<std::size_t>(y); ++filled)
             rowEnds[filled] = insideSpans.size();
-    }
+        for (const PixelRegion::Span* span = first; span != last; ++span) {
+            const int left = std::max(span->first, 0);
+            const int right = std::min(span->last, size.width);
+            if (left < right)
+                insideSpans.push_back({left, right});
+        }
+    });
+    for (; filled < rows; ++filled)
+        rowEnds[filled] = insideSpans.size();
     invalidate({0, 0, size.width, size.height});
 }
 

@@ -19,10 +19,7 @@ namespace {
 struct StoredRegion {
     enum Kind { Ellipse, Rectangle, Pixels };
     Kind kind = Pixels;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    Rect box;           // of an Ellipse or a Rectangle
     PixelRegion pixels; // of a Pixels region
 };
 
@@ -79,10 +76,10 @@ const PixelRegion& pixelsOf(const StoredRegion& region, PixelRegion& made)
 {
     switch (region.kind) {
     case StoredRegion::Ellipse:
-        made = ellipseRegion(region.left, region.top, region.right, region.bottom);
+        made = ellipseRegion(region.box.left, region.box.top, region.box.right(), region.box.bottom());
         return made;
     case StoredRegion::Rectangle:
-        made = PixelRegion(Rect{region.left, region.top, region.right - region.left, region.bottom - region.top});
+        made = PixelRegion(region.box);
         return made;
     case StoredRegion::Pixels:
         break;
@@ -94,7 +91,7 @@ const PixelRegion& pixelsOf(const StoredRegion& region, PixelRegion& made)
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store({StoredRegion::Ellipse, left, top, right, bottom, {}});
+    const HRGN handle = store({StoredRegion::Ellipse, {left, top, right - left, bottom - top}, {}});
     Journal::write(
         [&] { return "CreateEllipticRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
@@ -102,7 +99,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store({StoredRegion::Rectangle, left, top, right, bottom, {}});
+    const HRGN handle = store({StoredRegion::Rectangle, {left, top, right - left, bottom - top}, {}});
     Journal::write([&] { return "CreateRectRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
 }
@@ -140,7 +137,7 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
     default:
         return;
     }
-    target->second = {StoredRegion::Pixels, 0, 0, 0, 0, std::move(combined)};
+    target->second = {StoredRegion::Pixels, {}, std::move(combined)};
 }
 
 PixelRegion RegionPixels(HRGN region)

@@ -20,11 +20,11 @@ using Mode = std::function<bool(bool, bool)>;
 // Every pixel test is made over this box, which holds every shape with a margin.
 constexpr Rect Box{-3, -3, 30, 30};
 
-PixelRegion regionOf(const Shape& shape)
+PixelRegion regionOf(const Shape& shape, const Rect& over = Box)
 {
     PixelRegion region;
-    for (int y = Box.top; y < Box.bottom(); ++y)
-        for (int x = Box.left; x < Box.right(); ++x)
+    for (int y = over.top; y < over.bottom(); ++y)
+        for (int x = over.left; x < over.right(); ++x)
             if (shape(x, y))
                 region.addSpan(y, x, x + 1);
     return region;
@@ -140,13 +140,8 @@ void PixelRegionTest::ellipses()
         const long long dx = 2LL * x + 1 - (2LL * box.left + w), dy = 2LL * y + 1 - (2LL * box.top + h);
         return box.contains({x, y}) && dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
     };
-    PixelRegion expected;
-    for (int y = box.top; y < box.bottom(); ++y)
-        for (int x = box.left; x < box.right(); ++x)
-            if (centreInside(x, y))
-                expected.addSpan(y, x, x + 1);
     const platform::HRGN ellipse = platform::CreateEllipticRgn(box.left, box.top, box.right(), box.bottom());
-    QVERIFY(platform::RegionPixels(ellipse) == expected);
+    QVERIFY(platform::RegionPixels(ellipse) == regionOf(centreInside, box));
     QVERIFY(!platform::RegionPixels(ellipse).isEmpty());
 }
 

@@ -40,9 +40,10 @@ public:
         kept.reset();
         if (!file)
             return {};
+        std::string folder = parentOf(*file);
         if (watch(*file) && programFile() == file)
-            kept = parentOf(*file);
-        return parentOf(*file);
+            kept = folder;
+        return folder;
     }
 
 private:
