@@ -139,8 +139,10 @@ tray_menu_choose "$icon" c
 zs_wait_program_exit 5 || zs_fail "after the storm \"&Close\" did not end the program"
 ((ZS_PROGRAM_STATUS == 0)) || zs_fail "after the storm the program ended with status $ZS_PROGRAM_STATUS"
 
-# A sanitizer's allocator holds freed memory back on purpose, so the plateau is judged only without one.
-if ! ldd "$ZORPLET_BIN" | grep -q libasan; then
+# A sanitizer's allocator holds freed memory back on purpose, so the plateau is judged only without one. The list
+# is read whole first: a grep that quits at its first match can end the loader's writes with SIGPIPE, which the
+# pipeline would report as no match.
+if [[ $(ldd "$ZORPLET_BIN") != *libasan* ]]; then
     ((after_kb - warm_kb <= 2048)) ||
         zs_fail "resident memory grew from $warm_kb kB to $after_kb kB over the last $((storm_ms - warm_up_ms)) ms"
 fi
