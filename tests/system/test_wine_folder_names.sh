@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The Windows build under Wine, unpacked into a folder whose name the ANSI code page cannot hold (Cyrillic and
 # Chinese letters and spaces): the device shows its pictures from there, and its cues sound at the sink: a press of
-# button B beeps once, and a second press while the first beep still sounds cuts it off; with its beep file gone,
-# button B is silent and the device goes on.
+# button B beeps once, and a second press while the first beep still sounds cuts it off; a beep file cut short plays
+# as far as it goes, one whose chunk runs past its end and a missing one are silent, and the device goes on.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/device_helpers.sh"
@@ -57,7 +57,22 @@ heard_ms=$((last_start + last_ms - first_start))
 ((heard_ms < beep_ms + 150)) ||
     zs_fail "two beeps 0.1 s apart sounded ${heard_ms} ms, not cut off (one beep is $beep_ms ms): ${BURSTS[*]}"
 
-rm "$folder/sounds/beep.wav"
+# The beep cut off in the middle of its samples, its length still that of the whole: half the beep sounds. A file
+# whose first chunk claims more bytes than it holds plays nothing. The program goes on through both.
+beep=$folder/sounds/beep.wav
+cp "$beep" "$ZS_DIR/beep.wav"
+head -c $((44 + ($(stat -c %s "$beep") - 44) / 4 * 2)) "$ZS_DIR/beep.wav" > "$beep"
+record_presses 0 1
+((${#BURSTS[@]} == 1)) || zs_fail "the beep cut short sounded ${#BURSTS[@]} times: ${BURSTS[*]}"
+read -r _ half_ms _ <<< "${BURSTS[0]}"
+((2 * half_ms > beep_ms - 40 && 2 * half_ms < beep_ms + 40)) ||
+    zs_fail "the beep cut in half sounded $half_ms ms, not half of $beep_ms: ${BURSTS[*]}"
+{ printf 'RIFF\xff\xff\xff\x7fWAVELIST\xff\xff\xff\x7f'; tail -c +13 "$ZS_DIR/beep.wav"; } > "$beep"
+record_presses 0 1
+((${#BURSTS[@]} == 0)) || zs_fail "a cue whose chunk runs past its file's end sounded: ${BURSTS[*]}"
+zw_running zorplet2.exe || zs_fail "the program ended at a cue whose chunk runs past its file's end"
+
+rm "$beep"
 record_presses 0 1
 ((${#BURSTS[@]} == 0)) || zs_fail "button B sounded without its beep file: ${BURSTS[*]}"
 zw_running zorplet2.exe || zs_fail "the program ended when its beep file was gone"
