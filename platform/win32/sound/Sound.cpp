@@ -5,6 +5,7 @@
 #include "platform/win32/Wide.h"
 
 #include "platform/win32/WindowsApi.h"
+#include "platform/win32/sound/CueInMemory.h"
 
 #include <mmsystem.h>
 
@@ -21,7 +22,7 @@ namespace {
 struct SoundCalls {
     HMODULE library = LoadLibraryW(L"winmm.dll");
     decltype(&waveOutGetNumDevs) deviceCount = find<UINT WINAPI()>("waveOutGetNumDevs");
-    decltype(&sndPlaySoundW) play = find<BOOL WINAPI(LPCWSTR, UINT)>("sndPlaySoundW");
+    decltype(&PlaySoundW) play = find<BOOL WINAPI(LPCWSTR, HMODULE, DWORD)>("PlaySoundW");
 
     template <typename Function>
     Function* find(const char* name) const
@@ -45,10 +46,22 @@ void PrepareSound()
         calls().deviceCount();
 }
 
+// winmm opens a sound file by its name in the ANSI code page, which cannot hold every folder's name: the cue is read
+// here by its UTF-16 name and played from memory. The cue playing keeps its bytes until the next call has stopped
+// it, as that call does first, whether its own cue plays or not.
 bool sndPlaySoundA(const char* path, unsigned flags)
 {
     Journal::write([&] { return "sndPlaySoundA " + std::string(path) + ' ' + std::to_string(flags); });
-    return calls().play && calls().play(win32::widen(path).c_str(), flags) != FALSE;
+    static std::vector<unsigned char> playing;
+    if (!calls().play)
+        return false;
+    std::optional<std::vector<unsigned char>> cue = win32::readCueInMemory(win32::widen(path));
+    calls().play(nullptr, nullptr, 0);
+    playing.clear();
+    if (!cue)
+        return false;
+    playing = std::move(*cue);
+    return calls().play(reinterpret_cast<LPCWSTR>(playing.data()), nullptr, SND_MEMORY | flags) != FALSE;
 }
 
 namespace {

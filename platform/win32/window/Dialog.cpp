@@ -22,12 +22,9 @@ namespace platform {
 namespace {
 
 constexpr wchar_t dialogClassName[] = L"Zorplet2Dialog";
-constexpr wchar_t lineClassName[] = L"Zorplet2Line";
 constexpr wchar_t pictureBoxClassName[] = L"Zorplet2PictureBox";
-// A label's own colour, as the property of its window (the colour plus one; none keeps the desktop's).
-constexpr wchar_t textColorProperty[] = L"Zorplet2TextColor";
-// A picture box's device pixels to a pixel of its picture.
-constexpr wchar_t scaleProperty[] = L"Zorplet2Scale";
+// A picture box's dots per inch: its picture, made for 96, is drawn in proportion.
+constexpr wchar_t dpiProperty[] = L"Zorplet2Dpi";
 
 std::set<HWND>& dialogWindows()
 {
@@ -35,16 +32,18 @@ std::set<HWND>& dialogWindows()
     return windows;
 }
 
-RECT scaled(const RECT& rect, int scale)
+// Each edge of the layout's rectangle in its place on the device, so that neighbours stay neighbours.
+RECT onDevice(const DialogWindow& dialog, const RECT& rect)
 {
-    return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+    return {dialog.toDevice(rect.left), dialog.toDevice(rect.top), dialog.toDevice(rect.right),
+            dialog.toDevice(rect.bottom)};
 }
 
 RECT boxInPixels(const DialogWindow& dialog, const TwipsBox& box)
 {
     const int left = twipsToPixels(box.left);
     const int top = twipsToPixels(box.top);
-    return scaled({left, top, left + twipsToPixels(box.width), top + twipsToPixels(box.height)}, dialog.scale());
+    return onDevice(dialog, {left, top, left + twipsToPixels(box.width), top + twipsToPixels(box.height)});
 }
 
 // A line one pixel of the dialog thick from its first end point up to, not including, its second.
@@ -54,31 +53,18 @@ RECT lineInPixels(const DialogWindow& dialog, float x1, float y1, float x2, floa
     const POINT to{twipsToPixels(x2), twipsToPixels(y2)};
     const int left = std::min(from.x, to.x);
     const int top = std::min(from.y, to.y);
-    return scaled(
-        {left, top, left + std::max<int>(std::abs(to.x - from.x), 1), top + std::max<int>(std::abs(to.y - from.y), 1)},
-        dialog.scale());
+    const int width = std::max<int>(std::abs(to.x - from.x), 1);
+    const int height = std::max<int>(std::abs(to.y - from.y), 1);
+    RECT line = onDevice(dialog, {left, top, left + width, top + height});
+    // One pixel of the layout stays at least one of the device.
+    line.right = std::max(line.right, line.left + 1);
+    line.bottom = std::max(line.bottom, line.top + 1);
+    return line;
 }
 
-// A line fills its window with its colour, a desktop colour looked up at each painting.
-LRESULT CALLBACK lineProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(window, &paint);
-        const Color color{static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWLP_USERDATA))};
-        const HBRUSH brush = CreateSolidBrush(win32::toColorRef(color));
-        RECT whole;
-        GetClientRect(window, &whole);
-        FillRect(dc, &whole, brush);
-        DeleteObject(brush);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// A picture box draws its picture from the top-left over the face colour, each pixel as many device pixels square
-// as its dialog's are (GDI stretches blends nearest-neighbour), and takes the focus when clicked or tabbed to.
+// A picture box draws its picture from the top-left over the face colour, in proportion to its dialog's layout
+// (GDI stretches blends nearest-neighbour, so whole factors keep each pixel square), and takes the focus when
+// clicked or tabbed to.
 LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -89,11 +75,12 @@ LRESULT CALLBACK pictureBoxProcedure(HWND window, UINT message, WPARAM wParam, L
         GetClientRect(window, &whole);
         FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
         if (const auto* picture = reinterpret_cast<const Picture::Data*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            const int scale = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, scaleProperty)));
+            const int dpi = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, dpiProperty)));
             const HDC source = CreateCompatibleDC(dc);
             const HGDIOBJ kept = SelectObject(source, picture->bitmap);
             const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(dc, 0, 0, picture->width * scale, picture->height * scale, source, 0, 0, picture->width,
+            GdiAlphaBlend(dc, 0, 0, MulDiv(picture->width, dpi, USER_DEFAULT_SCREEN_DPI),
+                          MulDiv(picture->height, dpi, USER_DEFAULT_SCREEN_DPI), source, 0, 0, picture->width,
                           picture->height, blend);
             SelectObject(source, kept);
             DeleteDC(source);
@@ -136,9 +123,6 @@ void registerClasses(WNDPROC dialogProcedure)
         windowClass.lpszClassName = dialogClassName;
         RegisterClassW(&windowClass);
         windowClass.hbrBackground = nullptr;
-        windowClass.lpfnWndProc = lineProcedure;
-        windowClass.lpszClassName = lineClassName;
-        RegisterClassW(&windowClass);
         windowClass.lpfnWndProc = pictureBoxProcedure;
         windowClass.lpszClassName = pictureBoxClassName;
         RegisterClassW(&windowClass);
@@ -162,10 +146,10 @@ HWND child(DialogWindow& dialog, const wchar_t* className, const std::wstring& t
 
 // The boxes were laid out for a narrower dialog font than most desktops have: a line that would be cut off is set
 // in a slightly smaller size of the same font instead.
-void fitTextToBox(DialogWindow& dialog, HWND label, const std::wstring& text, int width)
+HFONT fontFittingBox(DialogWindow& dialog, const std::wstring& text, int width)
 {
     constexpr int smallestTenths = 60;
-    const HDC dc = GetDC(label);
+    const HDC dc = GetDC(dialog.hwnd());
     LOGFONTW face{};
     GetObjectW(dialog.font(), sizeof face, &face);
     const int dpi = static_cast<int>(dialog.dpi());
@@ -180,29 +164,31 @@ void fitTextToBox(DialogWindow& dialog, HWND label, const std::wstring& text, in
             break;
         font = dialog.smallerFont(smaller + 5);
     }
-    ReleaseDC(label, dc);
-    if (font != dialog.font())
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ReleaseDC(dialog.hwnd(), dc);
+    return font;
 }
 
-std::unique_ptr<DialogControlWindow> labelWindow(DialogWindow& dialog, const TwipsBox& box, const std::string& text,
-                                                 std::optional<Color> color)
+// Labels and lines have no window: the dialog draws them.
+std::unique_ptr<DialogControlWindow> labelDrawing(DialogWindow& dialog, const TwipsBox& box, const std::string& text,
+                                                  std::optional<Color> color)
 {
-    const std::wstring wide = win32::widen(text);
-    const RECT place = boxInPixels(dialog, box);
-    const HWND label = child(dialog, L"STATIC", wide, SS_LEFT | SS_NOPREFIX, 0, place);
-    if (color)
-        SetPropW(label, textColorProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(color->value) + 1));
-    fitTextToBox(dialog, label, wide, place.right - place.left);
-    return std::make_unique<DialogControlWindow>(label);
+    DialogWindow::Drawing label;
+    label.place = boxInPixels(dialog, box);
+    label.text = win32::widen(text);
+    label.font = fontFittingBox(dialog, label.text, label.place.right - label.place.left);
+    label.color = color;
+    dialog.addDrawing(std::move(label));
+    return std::make_unique<DialogControlWindow>(nullptr);
 }
 
-std::unique_ptr<DialogControlWindow> lineWindow(DialogWindow& dialog, float x1, float y1, float x2, float y2,
-                                                Color color)
+std::unique_ptr<DialogControlWindow> lineDrawing(DialogWindow& dialog, float x1, float y1, float x2, float y2,
+                                                 Color color)
 {
-    const HWND line = child(dialog, lineClassName, L"", 0, 0, lineInPixels(dialog, x1, y1, x2, y2));
-    SetWindowLongPtrW(line, GWLP_USERDATA, static_cast<LONG_PTR>(color.value));
-    return std::make_unique<DialogControlWindow>(line);
+    DialogWindow::Drawing line;
+    line.place = lineInPixels(dialog, x1, y1, x2, y2);
+    line.color = color;
+    dialog.addDrawing(std::move(line));
+    return std::make_unique<DialogControlWindow>(nullptr);
 }
 
 // The dialog window keeps the picture as long as its box shows it.
@@ -211,7 +197,7 @@ std::unique_ptr<DialogControlWindow> pictureBoxWindow(DialogWindow& dialog, cons
     dialog.keep(picture);
     const HWND shown = child(dialog, pictureBoxClassName, L"", WS_TABSTOP, WS_EX_CLIENTEDGE, boxInPixels(dialog, box));
     SetWindowLongPtrW(shown, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture.native()));
-    SetPropW(shown, scaleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dialog.scale())));
+    SetPropW(shown, dpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dialog.dpi())));
     return std::make_unique<DialogControlWindow>(shown);
 }
 
@@ -243,18 +229,18 @@ DialogControl::DialogControl(std::string name, std::unique_ptr<DialogControlWind
 
 DialogControl::~DialogControl()
 {
-    if (native)
+    if (native && native->hwnd())
         DestroyWindow(native->hwnd());
 }
 
 Label::Label(DialogWindow& dialog, std::string name, const TwipsBox& box, const std::string& text,
              std::optional<Color> color)
-    : DialogControl(std::move(name), labelWindow(dialog, box, text, color))
+    : DialogControl(std::move(name), labelDrawing(dialog, box, text, color))
 {
 }
 
 Line::Line(DialogWindow& dialog, std::string name, float x1, float y1, float x2, float y2, Color color)
-    : DialogControl(std::move(name), lineWindow(dialog, x1, y1, x2, y2, color))
+    : DialogControl(std::move(name), lineDrawing(dialog, x1, y1, x2, y2, color))
 {
 }
 
@@ -269,17 +255,17 @@ CommandButton::CommandButton(DialogWindow& dialog, std::string name, const Twips
     dialog.addButton(GetDlgCtrlID(window()->hwnd()), *this);
 }
 
-// The dialog opens on the primary monitor, laid out and lettered at its scale.
+// The dialog opens on the primary monitor, laid out and lettered at its dots per inch.
 DialogWindow::DialogWindow(Dialog& dialog, const std::string& caption, int width, int height)
     : dialog(&dialog)
-    , pixelScale(win32::scaleOfDpi(win32::primaryDpi()))
+    , layoutDpi(std::max<unsigned>(win32::primaryDpi(), USER_DEFAULT_SCREEN_DPI))
     , dialogFont(messageFont(dpi(), 0))
 {
     registerClasses(procedure);
-    // The dialog paints its face beneath its controls too, which transparent labels show through.
-    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    // The dialog paints its face and its labels and lines beneath its windows.
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     constexpr DWORD extendedStyle = WS_EX_CONTROLPARENT;
-    const RECT outer = win32::outerRectAtDpi(scaled({0, 0, width, height}, pixelScale), style, extendedStyle, dpi());
+    const RECT outer = win32::outerRectAtDpi(onDevice(*this, {0, 0, width, height}), style, extendedStyle, dpi());
     window = CreateWindowExW(extendedStyle, dialogClassName, win32::widen(caption).c_str(), style, CW_USEDEFAULT,
                              CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, win32::OwnerWindow(),
                              nullptr, GetModuleHandleW(nullptr), this);
@@ -315,19 +301,43 @@ LRESULT CALLBACK DialogWindow::procedure(HWND window, UINT message, WPARAM wPara
     return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
+void DialogWindow::addDrawing(Drawing drawing)
+{
+    drawings.push_back(std::move(drawing));
+    InvalidateRect(window, &drawings.back().place, TRUE);
+}
+
+// Labels are transparent over what lies below them, in their own colour or the desktop's colour of text; the
+// colours of the desktop are looked up at each painting.
+void DialogWindow::paint()
+{
+    PAINTSTRUCT painting;
+    const HDC dc = BeginPaint(window, &painting);
+    SetBkMode(dc, TRANSPARENT);
+    for (const Drawing& drawing : drawings) {
+        const COLORREF color = drawing.color ? win32::toColorRef(*drawing.color) : GetSysColor(COLOR_WINDOWTEXT);
+        if (drawing.text.empty()) {
+            const HBRUSH brush = CreateSolidBrush(color);
+            FillRect(dc, &drawing.place, brush);
+            DeleteObject(brush);
+            continue;
+        }
+        const HGDIOBJ kept = SelectObject(dc, drawing.font);
+        SetTextColor(dc, color);
+        RECT box = drawing.place;
+        DrawTextW(dc, drawing.text.c_str(), static_cast<int>(drawing.text.size()), &box,
+                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, kept);
+    }
+    EndPaint(window, &painting);
+}
+
 LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    // Labels are transparent over what lies below them, in their own colour or the desktop's colour of text.
-    case WM_CTLCOLORSTATIC: {
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        const auto color = reinterpret_cast<INT_PTR>(GetPropW(reinterpret_cast<HWND>(lParam), textColorProperty));
-        SetTextColor(dc,
-                     color ? win32::toColorRef(Color{static_cast<std::uint32_t>(color - 1)})
-                           : GetSysColor(COLOR_WINDOWTEXT));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-    }
+    case WM_PAINT:
+        paint();
+        return 0;
     case DM_GETDEFID:
         if (defaultButton)
             return MAKELRESULT(GetDlgCtrlID(defaultButton->window()->hwnd()), DC_HASDEFID);
@@ -428,7 +438,8 @@ void Dialog::centreOnScreen()
 {
     RECT outer;
     GetWindowRect(native->hwnd(), &outer);
-    const int scale = native->scale();
+    // The screen's twips are the device's, in whole factors.
+    const int scale = win32::scaleOfDpi(native->dpi());
     const float left = (ScreenWidth() - pixelsToTwips(static_cast<double>(outer.right - outer.left) / scale)) / 2;
     const float top = (ScreenHeight() - pixelsToTwips(static_cast<double>(outer.bottom - outer.top) / scale)) / 2;
     ::SetWindowPos(native->hwnd(), nullptr,

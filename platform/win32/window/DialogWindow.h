@@ -6,6 +6,8 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -21,9 +23,14 @@ public:
 
     HWND hwnd() const { return window; }
     HFONT font() const { return dialogFont; }
-    // Device pixels to a pixel of the dialog's layout, and the dots per inch its letters are made for.
-    int scale() const { return pixelScale; }
-    unsigned dpi() const { return USER_DEFAULT_SCREEN_DPI * static_cast<unsigned>(pixelScale); }
+    // The dots per inch the dialog is laid out and lettered for: its layout, made for 96, grows in proportion to
+    // its font, not in whole factors as the device does.
+    unsigned dpi() const { return layoutDpi; }
+    // A length or place of the layout (in pixels at 96 dpi) on the device, rounded.
+    int toDevice(int layoutPixels) const
+    {
+        return MulDiv(layoutPixels, static_cast<int>(layoutDpi), USER_DEFAULT_SCREEN_DPI);
+    }
     // The dialog goes: the window no longer reports to it.
     void detach() { dialog = nullptr; }
     bool closing() const { return inClose; }
@@ -37,14 +44,27 @@ public:
     // Keeps a picture that the window shows for as long as the window lives.
     void keep(const Picture& picture) { pictures.push_back(picture); }
 
+    // A label or a line: drawn by the dialog itself on its face, beneath its windows (the picture box and the
+    // buttons), each above those added before it. A label is one line of text (wrapped at words if it must),
+    // clipped to its box; a line fills its box.
+    struct Drawing {
+        RECT place{};
+        std::wstring text;
+        HFONT font = nullptr;
+        // The colour; none keeps the desktop's colour of text.
+        std::optional<Color> color;
+    };
+    void addDrawing(Drawing drawing);
+
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void clicked(int id);
+    void paint();
 
     Dialog* dialog;
     HWND window = nullptr;
-    int pixelScale;
+    unsigned layoutDpi;
     HFONT dialogFont = nullptr;
     HICON icon = nullptr;
     CommandButton* defaultButton = nullptr;
@@ -53,6 +73,7 @@ private:
     std::map<int, HFONT> smallerFonts;
     HWND focusControl = nullptr;
     std::vector<Picture> pictures;
+    std::vector<Drawing> drawings;
     int lastControlId = 100;
     bool inClose = false;
 
