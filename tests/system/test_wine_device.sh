@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows build of the device under Wine, as the Linux tests see the Linux build: its icon docks into trayer and
-# alternates, a double-click on it shows the device centred and topmost, cut to the same rows as on Linux; "&Close"
-# from the tray's menu ends it with status 0 and takes its icon away.
+# alternates while the device stays hidden, a double-click on it shows the device centred and topmost, cut to the
+# same rows as on Linux; "&Close" from the tray's menu ends it with status 0 and takes its icon away.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 zw_start_docked "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "the device"
 read -r icon _ <<< "$(zw_tray_icon)"
 zs_wait_for 5 tray_icon_alternates "$icon" || zs_fail "the tray icon does not alternate"
+device_shown && zs_fail "the device is on the screen at start, although its icon docked"
 
 device_window() {
     local windows
