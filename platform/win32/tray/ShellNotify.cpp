@@ -77,13 +77,15 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
 }
 
 // The icon goes to the shell whole, its callback always with it; the shell's answer says whether it holds the icon.
+// A shell that holds it already refuses to add it again, and takes the record as a change.
 void addToShell(TrayIcon& tray)
 {
     NOTIFYICONDATAW record = windowsRecord(tray, NIF_MESSAGE | NIF_ICON | NIF_TIP);
-    tray.inShell = Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+    tray.inShell = Shell_NotifyIconW(NIM_ADD, &record) || Shell_NotifyIconW(NIM_MODIFY, &record);
 }
 
-// A taskbar made anew (Explorer started again) holds none of the icons of the one before.
+// A taskbar made anew (Explorer started again) holds none of the icons of the one before; TaskbarCreated may also
+// come while it still holds them.
 void addAllAgain()
 {
     for (auto& [key, tray] : trayIcons())
