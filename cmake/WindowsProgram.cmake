@@ -2,7 +2,8 @@
 # The Windows program zorplet2.exe: a windowed program whose entry takes the command line in UTF-16
 # (platform/win32/app/Entry.cpp calls main.cpp's main under another name), with the device's icon, its manifest
 # (common controls 6, the supported Windows versions, per-monitor DPI awareness) and its version record; the C++
-# runtime linked in, so that it imports only Windows' own DLLs. And the baseline tray program of the Wine tests.
+# runtime linked in, so that it imports only Windows' own DLLs. And the baseline tray program and the tools of the Wine
+# tests.
 include(packaging/identity.cmake)
 set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)
 set(ZORPLET_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
@@ -23,6 +24,7 @@ add_dependencies(zorplet2 zorplet_asset_files)
 include(cmake/WindowsImports.cmake)
 zorplet_windows_imports_only(zorplet2)
 add_subdirectory(bench/minimal_win32_tray)
+add_subdirectory(tests/system/tools_win32)
 
 # Its zip and installer (cpack -G ZIP, cpack -G NSIS).
 add_subdirectory(packaging/windows)

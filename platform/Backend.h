@@ -22,8 +22,11 @@ namespace backend {
 
 // The program file's name, as the message of Fatal on standard error starts.
 std::string programName();
-// Shows Fatal's message in a box, where there is a display to show it on, and returns once it is closed.
+// Shows Fatal's message in a box, where there is a display to show it on, and returns once it is closed. The box
+// stands in front of the form that shows (shownForm), topmost or not.
 void showFatalMessage(const std::string& message);
+// The first form whose window shows now, or none.
+const Form* shownForm();
 
 // Pops up the items of `root` at the pointer; returns the item chosen, or none, once the menu closes.
 MenuItem* popUpMenu(MenuItem& root);
@@ -39,6 +42,8 @@ bool modifyTrayIcon(const TrayIconKey& key, const NotifyIconData& data);
 bool removeTrayIcon(const TrayIconKey& key);
 // Whether the desktop has a notification area right now.
 bool desktopHasNotificationArea();
+// Takes every icon the program put in the tray out of it, for an end that runs no unload handler.
+void removeAllTrayIcons();
 // A tray icon's mouse message reaches its window as the record's callback message asks: the window takes
 // WM_MOUSEMOVE on its MouseMove handler, with the mouse message as x in pixels.
 void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage);

@@ -26,6 +26,8 @@ void Fatal(const std::string& message)
     isEnding = true;
     std::fprintf(stderr, "%s: %s\n", backend::programName().c_str(), message.c_str());
     std::fflush(stderr);
+    // No event reaches the device any more, so its tray icons would answer nothing; and no unload handler runs.
+    backend::removeAllTrayIcons();
     backend::showFatalMessage(message);
     // Exit without running destructors: the event loop is still on the stack below us.
     std::_Exit(EXIT_FAILURE);

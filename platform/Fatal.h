@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// Ends the program because of an error the user must hear about: the message goes to stderr
-// and, when there is a display, to a message box; the program exits with status 1 once the
-// box is closed. From the moment this is called no further event reaches the device.
+// Ends the program because of an error the user must hear about: the message goes to stderr,
+// the program's tray icons leave the tray and, when there is a display, the message goes to a
+// message box in front of the device; the program exits with status 1 once the box is closed.
+// From the moment this is called no further event reaches the device.
 [[noreturn]] void Fatal(const std::string& message);
 
 // True once Fatal has been called.

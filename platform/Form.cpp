@@ -25,6 +25,14 @@ std::string backend::journalTwips(float value)
     return text.str();
 }
 
+const Form* backend::shownForm()
+{
+    for (const auto& [handle, form] : forms())
+        if (form->visible())
+            return form;
+    return nullptr;
+}
+
 Form::Form(const std::string& caption, float widthTwips, float heightTwips, Color backColor)
     : title(caption)
     , handle(newHandle())

@@ -42,6 +42,8 @@
 #                                  pixels (22) high; returns once its StatusNotifierWatcher is on the bus.
 #                                  ZS_WATCHER_MS is the clock at that moment.
 # zs_sni_items                     Prints the items registered with the StatusNotifierWatcher, one a line.
+# zs_sni_item_of PID               Prints the registered item of process PID as "SERVICE PATH"; status 1 while it has
+#                                  none.
 # zs_start_weston                  Starts a headless weston (1280x1024, pixman) with XWayland; exports DISPLAY and
 #                                  WAYLAND_DISPLAY; returns once its desktop shows, in ZS_WESTON_DESKTOP, and holds still.
 # zs_weston_screenshot FILE        Saves weston's picture of its whole output as a PNG picture.
@@ -383,6 +385,19 @@ zs_sni_items() {
     gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
         grep -o "'[^']*'" | tr -d "'"
+}
+
+zs_sni_item_of() {
+    local item service
+    for item in $(zs_sni_items); do
+        service=${item%%/*}
+        if gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+            -m org.freedesktop.DBus.GetConnectionUnixProcessID "$service" | grep -q "(uint32 $1,)"; then
+            echo "$service /${item#*/}"
+            return 0
+        fi
+    done
+    return 1
 }
 
 zs__weston_display() {

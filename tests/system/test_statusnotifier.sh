@@ -16,20 +16,7 @@ zs_start_bus
 zs_start_program "$ZORPLET_BIN"
 zs_wait_for 5 device_shown || zs_fail "with no tray at all the device did not show itself"
 
-# The program's registered item, as "SERVICE PATH".
-program_item() {
-    local item service
-    for item in $(zs_sni_items); do
-        service=${item%%/*}
-        if gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
-            -m org.freedesktop.DBus.GetConnectionUnixProcessID "$service" | grep -q "(uint32 $1,)"; then
-            echo "$service /${item#*/}"
-            return 0
-        fi
-    done
-    return 1
-}
-registered() { program_item "$ZS_PROGRAM_PID" > /dev/null; }
+registered() { zs_sni_item_of "$ZS_PROGRAM_PID" > /dev/null; }
 
 # The panel starts 3 s after the program.
 wait_ms=$((ZS_PROGRAM_START_MS + 3000 - $(zs_now_ms)))
@@ -37,7 +24,7 @@ wait_ms=$((ZS_PROGRAM_START_MS + 3000 - $(zs_now_ms)))
 zs_start_sni_panel
 zs_wait_for 2 registered || zs_fail "the item did not register within 2 s of the watcher appearing"
 zs_log "item registered $(($(zs_now_ms) - ZS_WATCHER_MS)) ms after the watcher appeared"
-read -r SERVICE ITEM_PATH <<< "$(program_item "$ZS_PROGRAM_PID")"
+read -r SERVICE ITEM_PATH <<< "$(zs_sni_item_of "$ZS_PROGRAM_PID")"
 
 item_property() {
     gdbus call --session -d "$SERVICE" -o "$ITEM_PATH" -m org.freedesktop.DBus.Properties.Get \
@@ -102,7 +89,7 @@ zs_wait_for 5 registered || zs_fail "the item did not register with the restarte
 zs_log "item registered again $(($(zs_now_ms) - ZS_WATCHER_MS)) ms after the restarted watcher appeared"
 
 zs_spawn second env QT_QPA_PLATFORM=xcb "$ZORPLET_BIN"
-second_registered() { program_item "${ZS_PID[second]}" > /dev/null; }
+second_registered() { zs_sni_item_of "${ZS_PID[second]}" > /dev/null; }
 zs_wait_for 5 second_registered || zs_fail "a program started while the panel runs did not register"
 second_shown() {
     local window

@@ -10,6 +10,11 @@
 #                                  there is none.
 # face_menu_open                   Succeeds while there is one.
 # above                            Succeeds while $DEVICE is topmost (_NET_WM_STATE_ABOVE); not_above, while not.
+# stacks_above UPPER LOWER         Succeeds while the window manager stacks window UPPER above window LOWER (in its
+#                                  _NET_CLIENT_LIST_STACKING, bottom first).
+# fatal_message_in_front          Waits for a viewable window of the program called "Zorplet 2" other than $DEVICE,
+#                                  the message of its end, and fails unless the window manager stacks it above $DEVICE
+#                                  within 5 s; sets MESSAGE.
 # choose_on_top DY                 Opens the menu by a right press on the face DY rows down and presses "Always On
 #                                  &Top"'s access key; returns once the menu closed. A press at the pointer's own
 #                                  place needs it to have moved since ("mousemove --sync" waits for a move).
@@ -52,6 +57,31 @@ face_menu_open() { face_menu_window > /dev/null; }
 
 above() { xprop -id "$DEVICE" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
 not_above() { ! above; }
+
+stacks_above() {
+    local stacking=() window upper=-1 lower=-1 i
+    read -r -a stacking <<< "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g')"
+    for i in "${!stacking[@]}"; do
+        window=$((stacking[i]))
+        ((window != $1)) || upper=$i
+        ((window != $2)) || lower=$i
+    done
+    ((upper >= 0 && lower >= 0 && upper > lower))
+}
+
+window__fatal_message() {
+    local window
+    for window in $(zs_program_windows "Zorplet 2"); do
+        ((window != DEVICE)) && zs_is_viewable "$window" && MESSAGE=$window && return 0
+    done
+    return 1
+}
+
+fatal_message_in_front() {
+    zs_wait_for 10 window__fatal_message || zs_fail "no message of the program's end appeared"
+    zs_wait_for 5 stacks_above "$MESSAGE" "$DEVICE" ||
+        zs_fail "the message stacks below the device: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+}
 
 choose_on_top() {
     local x y

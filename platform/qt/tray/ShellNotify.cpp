@@ -312,6 +312,15 @@ bool backend::removeTrayIcon(const IconKey& key)
     return true;
 }
 
+// A StatusNotifier item takes its icon folder with it.
+void backend::removeAllTrayIcons()
+{
+    while (!trayIcons().empty()) {
+        const IconKey key = trayIcons().begin()->first;
+        removeTrayIcon(key);
+    }
+}
+
 // Qt settles on its kind of tray icon the first time it looks for a tray: a StatusNotifier watcher is looked for
 // first, so that Qt's look happens only where there is none, and Qt's icons stay XEmbed ones.
 bool backend::desktopHasNotificationArea()

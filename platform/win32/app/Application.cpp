@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Application.h"
 
+#include "platform/Backend.h"
+
 #include "platform/win32/app/ProgramWindow.h"
-#include "platform/win32/tray/TrayIcons.h"
 #include "platform/win32/window/DialogWindow.h"
 
 #include "platform/win32/WindowsApi.h"
@@ -19,7 +20,7 @@ Application::Application(int&, char**, const std::string&)
 }
 
 // Icons left in the tray by an End that ran no unload handler go with the program.
-Application::~Application() { win32::RemoveAllTrayIcons(); }
+Application::~Application() { backend::removeAllTrayIcons(); }
 
 int Application::exec()
 {

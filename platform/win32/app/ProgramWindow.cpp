@@ -27,6 +27,12 @@ std::function<void(WPARAM, LPARAM)>& trayCallback()
     return handler;
 }
 
+std::function<void()>& taskbarCreated()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 LRESULT CALLBACK programProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -52,6 +58,18 @@ LRESULT CALLBACK programProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     case TrayCallbackMessage:
         if (trayCallback())
             trayCallback()(wParam, lParam);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The shell broadcasts its TaskbarCreated to the top-level windows, so the owner window hears it, not the program's.
+LRESULT CALLBACK ownerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static const UINT taskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
+    if (message == taskbarCreatedMessage && taskbarCreatedMessage != 0) {
+        if (taskbarCreated())
+            taskbarCreated()();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -89,7 +107,7 @@ HWND ProgramWindow()
 
 HWND OwnerWindow()
 {
-    static const HWND window = unshownWindow(L"Zorplet2Owner", DefWindowProcW, WS_EX_TOOLWINDOW, WS_POPUP, nullptr);
+    static const HWND window = unshownWindow(L"Zorplet2Owner", ownerProcedure, WS_EX_TOOLWINDOW, WS_POPUP, nullptr);
     return window;
 }
 
@@ -114,5 +132,11 @@ void Post(std::function<void()> task)
 }
 
 void setTrayCallback(std::function<void(WPARAM, LPARAM)> handler) { trayCallback() = std::move(handler); }
+
+void setTaskbarCreated(std::function<void()> handler)
+{
+    taskbarCreated() = std::move(handler);
+    OwnerWindow();
+}
 
 } // namespace platform::win32
