@@ -8,20 +8,14 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-
-packages=$ZS_DIR/packages
-cpack -G NSIS -B "$packages" --config "$ZORPLET_WINDOWS_BUILD/CPackConfig.cmake" > "$ZS_DIR/cpack.out" 2>&1 ||
-    zs_fail "cpack -G NSIS failed: $(< "$ZS_DIR/cpack.out")"
-installer=$packages/zorplet2-$ZORPLET_VERSION-win64.exe
-[[ -f $installer ]] || zs_fail "cpack made no installer: $(ls "$packages")"
+zw_make_installer
 
 zw_start_desktop
 zw_start_wine
 folder="C:\\Program Files\\Zorplet 2"
 installed="$WINEPREFIX/drive_c/Program Files/Zorplet 2"
 entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorplet 2'
-"$ZW_WINE" "$installer" /S > "$ZS_DIR/install.out" 2>&1 || zs_fail "the first install ended with status $?"
+"$ZW_WINE" "$ZW_INSTALLER" /S > "$ZS_DIR/install.out" 2>&1 || zs_fail "the first install ended with status $?"
 
 # The copy of the zip, in a folder of its own, runs all along and is never closed.
 zw_copy_program
@@ -50,7 +44,7 @@ old_program() {
 }
 
 start_installed
-"$ZW_WINE" "$installer" /S > "$ZS_DIR/reinstall.out" 2>&1 || zs_fail "the reinstall ended with status $?"
+"$ZW_WINE" "$ZW_INSTALLER" /S > "$ZS_DIR/reinstall.out" 2>&1 || zs_fail "the reinstall ended with status $?"
 closed_by installer
 ! old_program || zs_fail "the reinstall did not replace the running program's file"
 cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$installed/zorplet2.exe" ||
@@ -61,7 +55,7 @@ cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$installed/zorplet2.exe" ||
 # as a batch file passes it), so that its status is its own and not that of the copy it otherwise starts.
 start_installed
 kill -STOP "$ZS_PROGRAM_PID"
-if "$ZW_WINE" "$installer" /S > "$ZS_DIR/refused.out" 2>&1; then
+if "$ZW_WINE" "$ZW_INSTALLER" /S > "$ZS_DIR/refused.out" 2>&1; then
     zs_fail "the installer reported success while the program it could not close ran"
 fi
 old_program || zs_fail "the installer replaced the program that it could not close"
