@@ -38,7 +38,7 @@ inline constexpr std::array<AboutControlDesign, 11> Form2Controls{{
     {"Label4", -1, AboutKind::Label, 1695, 300, 3810, 255, 0, 0, AboutColor::Black, "23 December, 1997"},
     {"Line2", -1, AboutKind::Line, 75, 2175, 0, 0, 5460, 2175, AboutColor::Highlight3D, ""},
     {"Line1", -1, AboutKind::Line, 60, 2160, 0, 0, 5445, 2160, AboutColor::ButtonShadow, ""},
-    {"Label3", -1, AboutKind::Label, 1695, 1350, 3810, 255, 0, 0, AboutColor::Black, "www.zorplet.example"},
+    {"Label3", -1, AboutKind::Label, 1695, 1350, 3810, 255, 0, 0, AboutColor::Black, ZORPLET_HOMEPAGE_URL},
     {"Label2", -1, AboutKind::Label, 1695, 1035, 3810, 315, 0, 0, AboutColor::Black, "Written by the Zorplet 2 team"},
     {"Label1", -1, AboutKind::Label, 1695, 555, 3810, 315, 0, 0, AboutColor::Black,
      "For Microsoft Windows 95 or later, or Windows NT"},

@@ -2,6 +2,7 @@
 #include "asset_set.h"
 
 #include "about_picture.h"
+#include "bmp_writer.h"
 #include "buttons.h"
 #include "character.h"
 #include "cursors.h"
@@ -10,6 +11,7 @@
 #include "file_modes.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
+#include "installer_pictures.h"
 #include "layout.h"
 #include "lcd.h"
 #include "schemes.h"
@@ -102,4 +104,11 @@ void writeStoredImages(const fs::path& storedDir)
     writeCursor(storedDir / "hand.cur", handCursor(), QPoint(0, 0));
     writeCursor(storedDir / "pen.cur", penCursor(), QPoint(0, 0));
     writeGif(storedDir / "about.gif", aboutPicture(), {.interlaced = true, .tableSize = 256});
+}
+
+void writeInstallerPictures(const fs::path& folder)
+{
+    createFolderForAll(folder);
+    writeBmp(folder / "welcome.bmp", installerSidePicture());
+    writeBmp(folder / "header.bmp", installerHeaderPicture());
 }

@@ -14,3 +14,5 @@ void writeProgramAssets(const std::filesystem::path& programDir);
 void writeProgramAssetList(const std::filesystem::path& listFile);
 // Writes the pictures compiled into the program: design icon, cursors, About picture.
 void writeStoredImages(const std::filesystem::path& storedDir);
+// Writes the Windows installer's pictures: welcome.bmp (its welcome and finish pages) and header.bmp.
+void writeInstallerPictures(const std::filesystem::path& folder);

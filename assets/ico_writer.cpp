@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ico_writer.h"
 
+#include "bytes.h"
 #include "file_modes.h"
 #include "palette.h"
 
@@ -10,32 +11,12 @@
 
 namespace {
 
-class Bytes {
-public:
-    void u8(unsigned value) { data.push_back(char(value & 0xff)); }
-    void u16(unsigned value)
-    {
-        u8(value);
-        u8(value >> 8);
-    }
-    void u32(std::uint32_t value)
-    {
-        u16(value & 0xffff);
-        u16(value >> 16);
-    }
-    void append(const Bytes& other) { data += other.data; }
-    size_t size() const { return data.size(); }
-    std::string data;
-};
-
-int rowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
-
 // A BITMAPINFOHEADER of double height, the palette, the colour rows and the AND mask rows,
 // both bottom row first.
 Bytes bitmap(const IndexedImage& image, int bitsPerPixel)
 {
-    const int colourRow = rowBytes(image.width, bitsPerPixel);
-    const int maskRow = rowBytes(image.width, 1);
+    const int colourRow = bitmapRowBytes(image.width, bitsPerPixel);
+    const int maskRow = bitmapRowBytes(image.width, 1);
     const int paletteSize = 1 << bitsPerPixel;
     Bytes out;
     out.u32(40);

@@ -18,6 +18,8 @@
 //     composes the picture of the device for the README from files written before.
 // zorplet_assets --list LIST_FILE
 //     writes the paths of the asset folders' files below PROGRAM_DIR into LIST_FILE, one a line.
+// zorplet_assets --installer FOLDER
+//     writes the Windows installer's pictures into FOLDER.
 // zorplet_assets --icons ICON_DIR SIZE...
 //     writes the design icon as ICON_DIR/SIZE.png for each size, for the desktop's icon theme.
 int main(int argc, char* argv[])
@@ -35,6 +37,10 @@ int main(int argc, char* argv[])
             writeProgramAssetList(argv[2]);
             return 0;
         }
+        if (argc == 3 && std::string_view(argv[1]) == "--installer") {
+            writeInstallerPictures(argv[2]);
+            return 0;
+        }
         if (argc >= 4 && std::string_view(argv[1]) == "--icons") {
             std::vector<int> sizes;
             for (int i = 3; i < argc; ++i)
@@ -47,6 +53,7 @@ int main(int argc, char* argv[])
                          "       zorplet_assets --preview PROGRAM_DIR STORED_DIR OUT.png\n"
                          "       zorplet_assets --device PROGRAM_DIR OUT.png\n"
                          "       zorplet_assets --list LIST_FILE\n"
+                         "       zorplet_assets --installer FOLDER\n"
                          "       zorplet_assets --icons ICON_DIR SIZE...\n";
             return 2;
         }

@@ -3,9 +3,10 @@
 # The Windows build's packages as cpack makes them. The portable zip holds one folder zorplet2-VERSION-win64 with the
 # program, its seven asset folders, LICENSE.txt and README.txt (in Windows' line endings). The installer, run silently
 # (/S) under Wine, installs the same tree into Program Files with Uninstall.exe, a Start-menu shortcut and an entry in
-# the list of installed programs (name, version, publisher, the program as its icon), and carries the device's icon,
-# as the uninstaller does. The installed program passes its own --check, and started from the shortcut docks its tray
-# icon and ends with status 0 on WM_CLOSE. The uninstaller, run silently, leaves no file, folder, shortcut or
+# the list of installed programs (name, version, publisher, the program as its icon, the web address, and as DWORDs
+# its size and Windows' flags for no change and no repair), and carries the device's icon, as the uninstaller does.
+# The installed program passes its own --check, and started from the shortcut docks its tray icon and ends with
+# status 0 on WM_CLOSE. The uninstaller, run silently, leaves no file, folder, shortcut or
 # registry key behind: only its own copy in the temporary folder, from which it ran, as NSIS's uninstallers do.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
@@ -105,12 +106,25 @@ wanted=(
     "Publisher=The Zorplet 2 developers"
     "DisplayIcon=$folder\\zorplet2.exe"
     "UninstallString=\"$folder\\Uninstall.exe\""
+    "URLInfoAbout=https://zorplet.org/"
 )
 for pair in "${wanted[@]}"; do
     value=$(tr -d '\r' < "$ZS_DIR/entry.out" | sed -n "s/^ *${pair%%=*} *REG_SZ *//p")
     [[ $value == "${pair#*=}" ]] ||
         zs_fail "the installed programs' entry has ${pair%%=*} \"$value\", not \"${pair#*=}\""
 done
+# Windows reads these as DWORDs: the two flags as 1, the size in KiB, which is the installed folder's.
+dword() {
+    tr -d '\r' < "$ZS_DIR/entry.out" | sed -n "s/^ *$1 *REG_DWORD *//p"
+}
+for flag in NoModify NoRepair; do
+    [[ $(dword $flag) == 0x1 ]] || zs_fail "the installed programs' entry has $flag as $(grep "$flag" "$ZS_DIR/entry.out")"
+done
+size=$(dword EstimatedSize)
+[[ $size == 0x* ]] || zs_fail "the installed programs' entry has no EstimatedSize DWORD: $(< "$ZS_DIR/entry.out")"
+folder_size=$(du -sk --apparent-size "$installed" | cut -f1)
+((size >= folder_size * 9 / 10 && size <= folder_size * 11 / 10)) ||
+    zs_fail "the installed programs' entry says $((size)) KiB, the folder holds $folder_size KiB"
 
 "$ZW_WINE" "$folder\\zorplet2.exe" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
     zs_fail "the installed program's --check failed: $(< "$ZS_DIR/check.out")"

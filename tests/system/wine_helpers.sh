@@ -31,6 +31,9 @@
 # zw_windows NAME                  Prints the viewable top-level windows of the prefix's programs called NAME, one a line.
 # zw_close NAME                    Sends WM_CLOSE to the top-level windows of the prefix's programs called NAME
 #                                  (taskkill without /f), as Windows does to end a program.
+# zw_make_installer                Makes the Windows build's installer anew with cpack in $ZS_DIR/packages and sets
+#                                  ZW_INSTALLER to it (ZORPLET_VERSION names the version); keeps Wine's menu builder
+#                                  from mirroring its shortcuts as desktop entries of the Linux user.
 # zw_end_wine                      Ends every process of the test's prefix (wineserver -k) and waits for its server
 #                                  and those processes to go.
 
@@ -179,6 +182,14 @@ zw_windows() {
 
 zw_close() {
     "$ZW_WINE" taskkill /im "$1" > "$ZS_DIR/taskkill.out" 2>&1 || zs_fail "taskkill /im $1: $(< "$ZS_DIR/taskkill.out")"
+}
+
+zw_make_installer() {
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+    cpack -G NSIS -B "$ZS_DIR/packages" --config "$ZORPLET_WINDOWS_BUILD/CPackConfig.cmake" > "$ZS_DIR/cpack.out" 2>&1 ||
+        zs_fail "cpack -G NSIS failed: $(< "$ZS_DIR/cpack.out")"
+    ZW_INSTALLER=$ZS_DIR/packages/zorplet2-$ZORPLET_VERSION-win64.exe
+    [[ -f $ZW_INSTALLER ]] || zs_fail "cpack made no installer: $(ls "$ZS_DIR/packages")"
 }
 
 zw_end_wine() {

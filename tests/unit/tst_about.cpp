@@ -120,7 +120,7 @@ void AboutTest::controls_data()
     QTest::newRow("Label4") << "Label4" << QRect(113, 20, 254, 17) << black << "23 December, 1997";
     QTest::newRow("Line2") << "Line2" << QRect(5, 145, 359, 1) << paletteColor(QPalette::Light) << QString();
     QTest::newRow("Line1") << "Line1" << QRect(4, 144, 359, 1) << paletteColor(QPalette::Dark) << QString();
-    QTest::newRow("Label3") << "Label3" << QRect(113, 90, 254, 17) << black << "www.zorplet.example";
+    QTest::newRow("Label3") << "Label3" << QRect(113, 90, 254, 17) << black << "https://zorplet.org/";
     QTest::newRow("Label2") << "Label2" << QRect(113, 69, 254, 21) << black << "Written by the Zorplet 2 team";
     QTest::newRow("Label1") << "Label1" << QRect(113, 37, 254, 21) << black
                             << "For Microsoft Windows 95 or later, or Windows NT";
