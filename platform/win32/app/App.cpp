@@ -47,8 +47,8 @@ std::string notAFolder(const std::string& path)
     const DWORD attributes = GetFileAttributesW(win32::widen(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-            error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+            || error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
         return missing ? backend::FolderNotFound : win32::errorText(error);
     }
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? "" : backend::NotAFolder;

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The program's entry on Windows: the command line as Windows keeps it, in UTF-16, reaches the program as UTF-8,
-// so that no argument is lost to the ANSI code page; and a program started from a console writes its answers
-// (--help, --version, --check) there, though Windows gives a windowed program no console of its own.
+// The entry of the windowed zorplet2.exe: the command line reaches the program as UTF-8; and the program started
+// from a console writes its answers (--help, --version, --check) there, though Windows gives a windowed program no
+// console of its own. A prompt runs the console twin zorplet2.com instead, which waits for the answers
+// (ConsoleEntry.cpp); this one serves the program file named as it is, from a script or a shortcut.
 
-#include "platform/win32/Wide.h"
+#include "platform/win32/app/Arguments.h"
 
 #include "platform/win32/WindowsApi.h"
 
 #include <cstdio>
-#include <string>
-#include <vector>
 
 // The program's own main, renamed for this build.
 int ZorpletMain(int argc, char** argv);
@@ -40,12 +39,6 @@ void attachParentConsole()
 int wmain(int argc, wchar_t** wideArgv)
 {
     attachParentConsole();
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.push_back(platform::win32::narrow(wideArgv[i]));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return ZorpletMain(argc, argv.data());
+    platform::win32::Utf8Arguments arguments(argc, wideArgv);
+    return ZorpletMain(argc, arguments.argv());
 }
