@@ -44,7 +44,7 @@ carries_icon "$installer" "$design_icon" || zs_fail "the installer does not carr
 # The zip: exactly the program, the documents and the asset files with their folders, below one folder.
 assets=$ZORPLET_WINDOWS_BUILD/host/build/assets/program_assets.txt
 {
-    printf '%s\n' zorplet2.exe LICENSE.txt README.txt
+    printf '%s\n' zorplet2.exe zorplet2.com LICENSE.txt README.txt
     cat "$assets"
     sed -n 's|/[^/]*$|/|p' "$assets"
 } | sed "s|^|$name/|" | sort -u > "$ZS_DIR/expected.list"
@@ -53,8 +53,9 @@ diff "$ZS_DIR/expected.list" "$ZS_DIR/zip.list" > "$ZS_DIR/zip.diff" ||
     zs_fail "the zip does not hold what it should (< missing, > extra): $(< "$ZS_DIR/zip.diff")"
 unzip -q "$zip" -d "$ZS_DIR/zip"
 unpacked=$ZS_DIR/zip/$name
-cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$unpacked/zorplet2.exe" ||
-    zs_fail "the zip's zorplet2.exe is not the build's"
+for program in zorplet2.exe zorplet2.com; do
+    cmp -s "$ZORPLET_WINDOWS_BUILD/$program" "$unpacked/$program" || zs_fail "the zip's $program is not the build's"
+done
 for document in LICENSE.txt README.txt; do
     [[ -s $unpacked/$document ]] || zs_fail "the zip's $document is empty"
     ! grep -q $'[^\r]$' "$unpacked/$document" || zs_fail "the zip's $document has lines that do not end in CR LF"
@@ -112,7 +113,8 @@ for pair in "${wanted[@]}"; do
         zs_fail "the installed programs' entry has ${pair%%=*} \"$value\", not \"${pair#*=}\""
 done
 
-"$ZW_WINE" "$folder\\zorplet2.exe" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
+# The console twin answers for the program.
+"$ZW_WINE" "$folder\\zorplet2.com" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
     zs_fail "the installed program's --check failed: $(< "$ZS_DIR/check.out")"
 
 # Started as a user starts it, from its shortcut in the Start menu of all users; start /wait ends with its status.

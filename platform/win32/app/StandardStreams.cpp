@@ -11,11 +11,38 @@
 
 namespace platform {
 
-// A console shows bytes in its code page, which is seldom UTF-8: it is given the text in UTF-16 instead. The handle is
-// the one behind the C runtime's stream, which the entry may have pointed at the starter's console.
+namespace {
+
+// A windowed program has no console of its own; attached to the console of the program that started it, it would end
+// with that console's window.
+bool attachedToStarterConsole()
+{
+    static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
+    return attached;
+}
+
+// The stream as the starter gave it; one that leads nowhere goes to the starter's console, if it has one, from the
+// first text written to it on.
+std::FILE* streamOf(StandardStream which)
+{
+    const bool output = which == StandardStream::Output;
+    std::FILE* const stream = output ? stdout : stderr;
+    static bool looked[2] = {};
+    if (!looked[output]) {
+        looked[output] = true;
+        const HANDLE given = GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+        if ((given == nullptr || given == INVALID_HANDLE_VALUE) && attachedToStarterConsole())
+            std::freopen("CONOUT$", "w", stream);
+    }
+    return stream;
+}
+
+} // namespace
+
+// A console shows bytes in its code page, which is seldom UTF-8: it is given the text in UTF-16 instead.
 void WriteStandard(StandardStream which, std::string_view text)
 {
-    std::FILE* const stream = which == StandardStream::Output ? stdout : stderr;
+    std::FILE* const stream = streamOf(which);
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
