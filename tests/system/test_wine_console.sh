@@ -5,7 +5,8 @@
 # %errorlevel%: 1 after --check of a folder that does not exist, which one line says, 2 after a mistake. /? is the
 # help. A Cyrillic folder name shows right on a console of code page 437, and goes into a file as UTF-8. "zorplet2"
 # alone starts the device, whose icon docks, and the prompt is back at once. zorplet2.exe named as it is still answers
-# there. (The prompt's terminal hangs up as the prompt ends, which under Wine ends the programs started from it.)
+# there. Without zorplet2.exe beside it the twin says that it cannot start it. (The prompt's terminal hangs up as the
+# prompt ends, which under Wine ends the programs started from it.)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 
@@ -62,3 +63,11 @@ version_shown() {
 zs_wait_for 20 version_shown || zs_fail "zorplet2.exe --version did not answer on the console: $(zw_prompt_lines)"
 zw_type exit
 zs_wait_exit prompt 10 || zs_fail "the command prompt did not end at exit"
+
+# Without the windowed program beside it, the twin says so, with status 1.
+rm "$ZS_DIR/program/zorplet2.exe"
+status=0
+(cd "$ZS_DIR/program" && "$ZW_WINE" cmd /c zorplet2) > "$ZS_DIR/start.out" 2>&1 || status=$?
+((status == 1)) || zs_fail "the start without zorplet2.exe ended with status $status: $(< "$ZS_DIR/start.out")"
+grep -q '^zorplet2: Cannot start .*\\zorplet2\.exe: ' "$ZS_DIR/start.out" ||
+    zs_fail "the start without zorplet2.exe said: $(< "$ZS_DIR/start.out")"
