@@ -97,7 +97,9 @@ diff -r -x Uninstall.exe "$unpacked" "$installed" > "$ZS_DIR/installed.diff" ||
     zs_fail "the installed folder differs from the zip's: $(< "$ZS_DIR/installed.diff")"
 [[ -f $installed/Uninstall.exe ]] || zs_fail "no Uninstall.exe was installed"
 carries_icon "$installed/Uninstall.exe" "$design_icon" || zs_fail "the uninstaller does not carry the device's icon"
-carries_icon "$installed/zorplet2.exe" "$design_icon" || zs_fail "the program does not carry the device's icon"
+for program in zorplet2.exe zorplet2.com; do
+    carries_icon "$installed/$program" "$design_icon" || zs_fail "$program does not carry the device's icon"
+done
 
 "$ZW_WINE" reg query "$entry" > "$ZS_DIR/entry.out" 2>&1 || zs_fail "the installer made no $entry"
 wanted=(
