@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows program zorplet2.exe: a windowed program whose entry takes the command line in UTF-16
-# (platform/win32/app/Entry.cpp calls main.cpp's main under another name), with the device's icon, its manifest
-# (common controls 6, the supported Windows versions, per-monitor DPI awareness) and its version record; its console
-# twin zorplet2.com, which a command prompt runs for "zorplet2": it answers the command line itself and starts
-# zorplet2.exe for the device (platform/win32/app/ConsoleEntry.cpp); both with the C++ runtime linked in, so that
+# (platform/win32/app/Entry.cpp calls main.cpp's main under another name); and its console twin zorplet2.com, which a
+# command prompt runs for "zorplet2": it answers the command line itself and starts zorplet2.exe for the device
+# (platform/win32/app/ConsoleEntry.cpp). Both with the device's icon, the manifest (common controls 6, the supported
+# Windows versions, per-monitor DPI awareness) and the version record, and with the C++ runtime linked in, so that
 # they import only Windows' own DLLs. And the baseline tray program of the Wine tests.
 include(packaging/identity.cmake)
 set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)
