@@ -4,12 +4,13 @@
 #include "check/SkinCheck.h"
 #include "platform/App.h"
 #include "platform/Application.h"
+#include "platform/StandardStreams.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,14 +51,20 @@ bool takesValue(const std::string& name, bool& known)
 }
 
 // Words after one dash or two are options, the program's own and the platform's ("-platform xcb", "--check"), a value
-// either after "=" or as the next word; after "--" every word is an argument.
+// either after "=" or as the next word, and the platform's own word for the help ("/?") is --help; after "--" every
+// word is an argument.
 Request parse(int argc, char** argv)
 {
     Request request;
     std::vector<std::string> unknown;
     bool optionsEnd = false;
+    const std::string_view helpWord = platform::PlatformHelpWord();
     for (int index = 1; index < argc; ++index) {
         const std::string word = argv[index];
+        if (!optionsEnd && !helpWord.empty() && word == helpWord) {
+            request.help = true;
+            continue;
+        }
         if (optionsEnd || word.size() < 2 || word[0] != '-') {
             request.arguments.push_back(word);
             continue;
@@ -99,25 +106,47 @@ const std::string programName = ZORPLET_PROGRAM_NAME;
 
 int mistake(const std::string& what)
 {
-    std::fprintf(stderr, "%s: %s Try '%s --help'.\n", programName.c_str(), what.c_str(), programName.c_str());
+    platform::WriteStandard(platform::StandardStream::Error,
+                            programName + ": " + what + " Try '" + programName + " --help'.\n");
     return 2;
 }
 
-// Standard output as a stream buffer of its own: std::cout would bring the standard streams' set-up (eight streams
-// and every locale facet) into each start of the program, and with it much of the C++ library's code into memory.
+// Standard output as a stream buffer of its own, handed on a line at a time: std::cout would bring the standard
+// streams' set-up (eight streams and every locale facet) into each start of the program, and with it much of the C++
+// library's code into memory.
 class StandardOutput : public std::streambuf {
+public:
+    ~StandardOutput() override { sync(); }
+
 protected:
     int_type overflow(int_type c) override
     {
         if (traits_type::eq_int_type(c, traits_type::eof()))
             return traits_type::not_eof(c);
-        return std::fputc(traits_type::to_char_type(c), stdout) == EOF ? traits_type::eof() : c;
+        pending += traits_type::to_char_type(c);
+        if (c == '\n')
+            sync();
+        return c;
     }
     std::streamsize xsputn(const char* text, std::streamsize count) override
     {
-        return std::streamsize(std::fwrite(text, 1, std::size_t(count), stdout));
+        pending.append(text, std::size_t(count));
+        if (const std::size_t end = pending.rfind('\n'); end != std::string::npos) {
+            platform::WriteStandard(platform::StandardStream::Output, std::string_view(pending).substr(0, end + 1));
+            pending.erase(0, end + 1);
+        }
+        return count;
     }
-    int sync() override { return std::fflush(stdout) == 0 ? 0 : -1; }
+    int sync() override
+    {
+        if (!pending.empty())
+            platform::WriteStandard(platform::StandardStream::Output, pending);
+        pending.clear();
+        return 0;
+    }
+
+private:
+    std::string pending;
 };
 
 // One entry of the help: its names, then its description in words wrapped at 79 columns, in a column of its own.

@@ -5,6 +5,7 @@
 #include "check/PictureRules.h"
 #include "check/SkinFiles.h"
 #include "face/AssetPath.h"
+#include "platform/App.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
 
@@ -49,6 +50,10 @@ std::string summary(std::size_t files, int problems)
 
 int CheckSkin(const std::string& directory, std::ostream& out)
 {
+    if (const std::string problem = platform::notAFolder(directory); !problem.empty()) {
+        out << directory << ": " << problem << '\n';
+        return 1;
+    }
     const std::vector<SkinFile> files = SkinFiles();
     int problems = 0;
     for (const SkinFile& file : files) {

@@ -11,6 +11,8 @@ namespace platform {
 // The full path of the folder that holds the running program file, without a trailing
 // separator; asked afresh at every call.
 std::string ProgramDirectory();
+// Why `path` is not a folder: empty when it is one, else "No such folder", "Not a folder" or the system's words.
+std::string notAFolder(const std::string& path);
 // Tests run the device from a folder of their own.
 void setProgramDirectoryForTesting(const std::string& directory);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -50,6 +51,9 @@ struct PlatformOption {
     bool takesValue;
 };
 std::span<const PlatformOption> PlatformOptions();
+// The word with which the platform's users ask a program for its help, beside -h and --help: "/?" on Windows; empty
+// where a word of that form could be a path.
+std::string_view PlatformHelpWord();
 
 // Runs `task` once from the event loop, `milliseconds` from now.
 void RunLater(int milliseconds, std::function<void()> task);

@@ -74,6 +74,9 @@ inline constexpr char FolderInPlace[] = "A folder stands where the file should b
 inline constexpr char DeviceInPlace[] = "A FIFO or a device stands where the file should be";
 inline constexpr char FileTooLarge[] = "The file is far larger than any picture";
 inline constexpr char FileEmpty[] = "The file is empty";
+// What notAFolder says of a path that does not lead to a folder.
+inline constexpr char FolderNotFound[] = "No such folder";
+inline constexpr char NotAFolder[] = "Not a folder";
 
 // Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
 std::string journalTwips(float value);

@@ -2,8 +2,8 @@
 #include "platform/Fatal.h"
 
 #include "platform/Backend.h"
+#include "platform/StandardStreams.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -24,8 +24,7 @@ void Fatal(const std::string& message)
     if (testHandler)
         testHandler(message);
     isEnding = true;
-    std::fprintf(stderr, "%s: %s\n", backend::programName().c_str(), message.c_str());
-    std::fflush(stderr);
+    WriteStandard(StandardStream::Error, backend::programName() + ": " + message + "\n");
     // No event reaches the device any more, so its tray icons would answer nothing; and no unload handler runs.
     backend::removeAllTrayIcons();
     backend::showFatalMessage(message);

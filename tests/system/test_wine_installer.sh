@@ -45,7 +45,7 @@ carries_icon "$installer" "$design_icon" || zs_fail "the installer does not carr
 # The zip: exactly the program, the documents and the asset files with their folders, below one folder.
 assets=$ZORPLET_WINDOWS_BUILD/host/build/assets/program_assets.txt
 {
-    printf '%s\n' zorplet2.exe LICENSE.txt README.txt
+    printf '%s\n' zorplet2.exe zorplet2.com LICENSE.txt README.txt
     cat "$assets"
     sed -n 's|/[^/]*$|/|p' "$assets"
 } | sed "s|^|$name/|" | sort -u > "$ZS_DIR/expected.list"
@@ -54,8 +54,9 @@ diff "$ZS_DIR/expected.list" "$ZS_DIR/zip.list" > "$ZS_DIR/zip.diff" ||
     zs_fail "the zip does not hold what it should (< missing, > extra): $(< "$ZS_DIR/zip.diff")"
 unzip -q "$zip" -d "$ZS_DIR/zip"
 unpacked=$ZS_DIR/zip/$name
-cmp -s "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$unpacked/zorplet2.exe" ||
-    zs_fail "the zip's zorplet2.exe is not the build's"
+for program in zorplet2.exe zorplet2.com; do
+    cmp -s "$ZORPLET_WINDOWS_BUILD/$program" "$unpacked/$program" || zs_fail "the zip's $program is not the build's"
+done
 for document in LICENSE.txt README.txt; do
     [[ -s $unpacked/$document ]] || zs_fail "the zip's $document is empty"
     ! grep -q $'[^\r]$' "$unpacked/$document" || zs_fail "the zip's $document has lines that do not end in CR LF"
@@ -97,7 +98,9 @@ diff -r -x Uninstall.exe "$unpacked" "$installed" > "$ZS_DIR/installed.diff" ||
     zs_fail "the installed folder differs from the zip's: $(< "$ZS_DIR/installed.diff")"
 [[ -f $installed/Uninstall.exe ]] || zs_fail "no Uninstall.exe was installed"
 carries_icon "$installed/Uninstall.exe" "$design_icon" || zs_fail "the uninstaller does not carry the device's icon"
-carries_icon "$installed/zorplet2.exe" "$design_icon" || zs_fail "the program does not carry the device's icon"
+for program in zorplet2.exe zorplet2.com; do
+    carries_icon "$installed/$program" "$design_icon" || zs_fail "$program does not carry the device's icon"
+done
 
 "$ZW_WINE" reg query "$entry" > "$ZS_DIR/entry.out" 2>&1 || zs_fail "the installer made no $entry"
 wanted=(
@@ -126,7 +129,8 @@ folder_size=$(du -sk --apparent-size "$installed" | cut -f1)
 ((size >= folder_size * 9 / 10 && size <= folder_size * 11 / 10)) ||
     zs_fail "the installed programs' entry says $((size)) KiB, the folder holds $folder_size KiB"
 
-"$ZW_WINE" "$folder\\zorplet2.exe" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
+# The console twin answers for the program.
+"$ZW_WINE" "$folder\\zorplet2.com" --check "$folder" > "$ZS_DIR/check.out" 2>&1 ||
     zs_fail "the installed program's --check failed: $(< "$ZS_DIR/check.out")"
 
 # Started as a user starts it, from its shortcut in the Start menu of all users; start /wait ends with its status.

@@ -18,11 +18,17 @@
 # zw_start_docked EXE WHAT         Fails unless the Windows build has EXE; then zw_start_desktop, zw_start_wine and
 #                                  zw_start_program EXE, and waits until one icon of the prefix docks into trayer,
 #                                  failing with "no icon of WHAT docked" otherwise.
-# zw_copy_program                  Copies the Windows build's zorplet2.exe and its seven asset folders into
-#                                  $ZS_DIR/program, so a test can change the assets; sets ZS_COPY to the copy's
-#                                  program file.
+# zw_copy_program                  Copies the Windows build's zorplet2.exe, its console twin zorplet2.com and its
+#                                  seven asset folders into $ZS_DIR/program, so a test can change the assets; sets
+#                                  ZS_COPY to the copy's program file.
 # zw_show_device                   show_device (device_helpers.sh) for the Windows build: starts a copy of it and
 #                                  shows the device from its tray icon; DEVICE_ASSETS is the Windows build's folder.
+# zw_start_prompt FOLDER           Starts Wine's cmd in FOLDER as "prompt": an interactive command prompt on a
+#                                  terminal of its own (script), in a UTF-8 locale; returns once it shows its prompt.
+# zw_type LINE                     Types LINE and Enter at the prompt; returns once the next prompt shows, failing
+#                                  if none shows within 20 s. `zw_type exit` returns at once.
+# zw_prompt_lines                  Prints what the prompt's terminal shows so far, line by line, without its control
+#                                  sequences: the prompt, what was typed after it, and the output of the commands.
 # zw_tray_icons                    Prints the zs_tray_icons lines of the icons of the test's prefix: under Wine every
 #                                  tray icon is a window of the prefix's explorer.exe, not of the program.
 # zw_tray_icon                     Prints the one such line; status 1 while there is none, or more than one.
@@ -125,7 +131,7 @@ zw_start_docked() {
 zw_copy_program() {
     local folder
     mkdir -p "$ZS_DIR/program"
-    cp "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$ZS_DIR/program/"
+    cp "$ZORPLET_WINDOWS_BUILD/zorplet2.exe" "$ZORPLET_WINDOWS_BUILD/zorplet2.com" "$ZS_DIR/program/"
     for folder in front back buttons images chars icons sounds; do
         cp -r "$ZORPLET_WINDOWS_BUILD/$folder" "$ZS_DIR/program/"
     done
@@ -140,6 +146,34 @@ zw_show_device() {
     local icon
     read -r icon _ <<< "$(zw_tray_icon)"
     show_device_from_tray "$icon"
+}
+
+zw_start_prompt() {
+    mkfifo "$ZS_DIR/prompt.keys"
+    # Opened for reading and writing, so that neither end waits for the other to open.
+    exec {ZW_KEYS}<> "$ZS_DIR/prompt.keys"
+    zs_spawn prompt bash -c 'cd "$1" && LC_ALL=C.UTF-8 exec script -qfec "$2 cmd" "$3" < "$4"' _ \
+        "$1" "$ZW_WINE" "$ZS_DIR/prompt.log" "$ZS_DIR/prompt.keys"
+    zs_wait_for 20 eval '(($(zw__prompts) > 0))' || zs_fail "the command prompt did not show: $(zw_prompt_lines)"
+}
+
+zw_prompt_lines() {
+    [[ -f $ZS_DIR/prompt.log ]] || return 0
+    sed -e $'s/\e][^\a]*\a//g' -e $'s/\e\\[[?0-9;]*[A-Za-z]//g' "$ZS_DIR/prompt.log" | tr -d '\r'
+}
+
+# How many prompts ("C:\folder>") the terminal has shown.
+zw__prompts() {
+    zw_prompt_lines | grep -c '^[A-Z]:\\[^>]*>' || true
+}
+
+zw_type() {
+    local shown
+    shown=$(zw__prompts)
+    printf '%s\r' "$1" >&"$ZW_KEYS"
+    [[ $1 != exit ]] || return 0
+    zs_wait_for 20 eval '(($(zw__prompts) > shown))' ||
+        zs_fail "no prompt came back after \"$1\": $(zw_prompt_lines)"
 }
 
 zw__of_prefix() {

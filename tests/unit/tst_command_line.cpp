@@ -13,6 +13,8 @@ private slots:
     void answersWithoutDisplay();
     void refusesMistakes_data();
     void refusesMistakes();
+    void checksOnlyFolders_data();
+    void checksOnlyFolders();
 };
 
 void CommandLineTest::answersWithoutDisplay_data()
@@ -60,6 +62,8 @@ void CommandLineTest::refusesMistakes_data()
     QTest::newRow("argument without --check") << QStringList{"skins"} << QStringLiteral("Unexpected argument 'skins'.");
     QTest::newRow("two folders to check")
         << QStringList{"--check", "one", "two"} << QStringLiteral("Unexpected argument 'two'.");
+    // A path here, as a slash starts one: Windows' way of asking for the help is not taken.
+    QTest::newRow("/?") << QStringList{"/?"} << QStringLiteral("Unexpected argument '/?'.");
 }
 
 // One line on standard error that names the mistake and points to the help, status 2, and nothing else: the
@@ -72,6 +76,34 @@ void CommandLineTest::refusesMistakes()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.errors, QStringLiteral("zorplet2: %1 Try 'zorplet2 --help'.\n").arg(said));
     QCOMPARE(run.out, QString());
+}
+
+void CommandLineTest::checksOnlyFolders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a folder that does not exist") << QStringLiteral("skins") << QStringLiteral("No such folder");
+    QTest::newRow("one below a file") << QStringLiteral("LICENSE/skins") << QStringLiteral("No such folder");
+    QTest::newRow("a file") << QStringLiteral("LICENSE") << QStringLiteral("Not a folder");
+}
+
+// A DIR that is not a folder is one line naming it as written, status 1 as for any problem: not a line for each
+// of the files that would have been in it.
+void CommandLineTest::checksOnlyFolders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QFile licence(directory.filePath(QStringLiteral("LICENSE")));
+    QVERIFY(licence.open(QIODevice::WriteOnly) && licence.write("MIT\n") == 4);
+    licence.close();
+    const QString written = directory.filePath(name);
+    const NoDisplayRun run = runWithoutDisplay({QStringLiteral("--check"), written});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QStringLiteral("%1: %2\n").arg(written, said));
+    QCOMPARE(run.errors, QString());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/App.h"
 
+#include "platform/Backend.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/qt/Convert.h"
@@ -10,6 +11,10 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #ifdef Q_OS_LINUX
 #include "platform/qt/app/ProgramFolder.h"
@@ -38,6 +43,14 @@ std::string ProgramDirectory()
         return std::move(*folder);
 #endif
     return qt::toStd(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+}
+
+std::string notAFolder(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? backend::FolderNotFound : std::strerror(errno);
+    return S_ISDIR(info.st_mode) ? "" : backend::NotAFolder;
 }
 
 void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }

@@ -72,6 +72,9 @@ std::span<const PlatformOption> PlatformOptions()
     return options;
 }
 
+// "/?" is a path here.
+std::string_view PlatformHelpWord() { return {}; }
+
 void RunLater(int milliseconds, std::function<void()> task) { QTimer::singleShot(milliseconds, std::move(task)); }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/App.h"
 
+#include "platform/Backend.h"
 #include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/win32/Wide.h"
@@ -39,6 +40,18 @@ std::string ProgramDirectory()
         path.resize(path.size() * 2);
     }
     return win32::narrow(path.substr(0, path.find_last_of(L"\\/")));
+}
+
+std::string notAFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(win32::widen(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+            || error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+        return missing ? backend::FolderNotFound : win32::errorText(error);
+    }
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? "" : backend::NotAFolder;
 }
 
 void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }

@@ -47,6 +47,9 @@ Headless::~Headless() = default;
 // Windows takes no options of its own from a program's command line.
 std::span<const PlatformOption> PlatformOptions() { return {}; }
 
+// No file name holds a "?".
+std::string_view PlatformHelpWord() { return "/?"; }
+
 void RunLater(int milliseconds, std::function<void()> task) { win32::RunOnce(milliseconds, std::move(task)); }
 
 } // namespace platform
