@@ -19,14 +19,6 @@ using platform::True;
 
 namespace {
 
-platform::PictureControl& faceControl(Form1& device, const QString& name, int index)
-{
-    for (const auto& control : device.controls())
-        if (control->name() == name.toStdString() && control->index() == index)
-            return *control;
-    throw std::logic_error("no such control");
-}
-
 // A mouse event as the window system delivers it: `local` is where it places the pointer in the window,
 // `screen` where the pointer really is.
 void sendMouse(QWidget* window, QEvent::Type type, QPoint local, QPoint screen, Qt::MouseButton button,
@@ -149,7 +141,7 @@ void DragTest::everyFaceControlDrags()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
-    platform::PictureControl& control = faceControl(*device, name, index);
+    platform::PictureControl& control = *fixture->control(name, index);
     const float left = device->left();
     const float top = device->top();
     const qsizetype from = fixture->journal.entries.size();
@@ -342,7 +334,7 @@ void DragTest::buttonsAndResetStartNoDrag()
 {
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
-    platform::PictureControl& target = faceControl(*device, name, -1);
+    platform::PictureControl& target = *fixture->control(name);
     if (name == QLatin1String("ResetButton")) {
         device->BackView.setVisible(true);
         device->ResetButton.setVisible(true);

@@ -99,17 +99,13 @@ void TurningTest::doubleClickRoutes()
     Form1& device = fixture.start();
     if (turnsTo == "front")
         device.mPopupSide.Click();
-    for (const auto& control : device.controls()) {
-        if (control->name() != name.toStdString() || control->index() != index)
-            continue;
-        QCOMPARE(bool(control->DblClick), !turnsTo.isEmpty());
-        if (control->DblClick) {
-            control->DblClick();
-            QCOMPARE(face(device), turnsTo == "back" ? back : front);
-        }
-        return;
+    platform::PictureControl* const control = fixture.control(name, index);
+    QVERIFY(control);
+    QCOMPARE(bool(control->DblClick), !turnsTo.isEmpty());
+    if (control->DblClick) {
+        control->DblClick();
+        QCOMPARE(face(device), turnsTo == "back" ? back : front);
     }
-    QFAIL("no such control");
 }
 
 void TurningTest::doubleClicksOnTheFace_data()
