@@ -23,8 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace platform {
 
 std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
@@ -174,10 +172,6 @@ PictureControl* FormWindow::controlAt(QPointF position) const
 
 namespace {
 
-// Qt spreads a copy clipped to a window's mask over a pool of threads once it spans 96 rows or more, and waking
-// them costs more than the copy: the face is copied in bands of fewer rows.
-constexpr int rowsPerCopy = 64;
-
 // The image the window's backing store paints into, where it has one pixel for each of the face's and takes the
 // face's pixels as they are (with alpha) or with every pixel opaque; otherwise none.
 QImage* imageTakingFace(QWidget& window)
@@ -216,10 +210,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const QRect area = event->rect().intersected(bounds);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int top = area.top(); top <= area.bottom(); top += rowsPerCopy) {
-        const QRect band(area.left(), top, area.width(), std::min(rowsPerCopy, area.bottom() + 1 - top));
-        painter.drawImage(band.topLeft(), face, band);
-    }
+    painter.drawImage(area.topLeft(), face, area);
 }
 
 namespace {
