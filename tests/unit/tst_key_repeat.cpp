@@ -69,21 +69,23 @@ void KeyRepeatTest::events_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("seen");
-    QTest::newRow("a repeat pair is only a press")
-        << "P37@100 R37@760 P37@760 R37@800 P37@800 E"
-        << "down 37|wait 30|cancel|down 37|wait 30|cancel|down 37|elapsed";
-    QTest::newRow("a marked repeat release is dropped") << "P40@10 r40@10 E" << "down 40|elapsed";
-    QTest::newRow("a real release arrives once the wait runs out")
-        << "P39@10 R39@90 E" << "down 39|wait 30|elapsed|cancel|up 39";
+    QTest::newRow("a repeat pair is only a press") << "P37@100 R37@760 P37@760 R37@800 P37@800 E"
+                                                   << "down 37|wait 30|cancel|down 37|wait 30|cancel|down 37|elapsed";
+    QTest::newRow("a marked repeat release is dropped") << "P40@10 r40@10 E"
+                                                        << "down 40|elapsed";
+    QTest::newRow("a real release arrives once the wait runs out") << "P39@10 R39@90 E"
+                                                                   << "down 39|wait 30|elapsed|cancel|up 39";
     QTest::newRow("a press after the wait ran out is a press of its own")
-        << "P37@100 R37@760 E P37@760" << "down 37|wait 30|elapsed|cancel|up 37|down 37";
-    QTest::newRow("another key lets a held release through first")
-        << "R37@50 P39@50" << "wait 30|cancel|up 37|down 39";
-    QTest::newRow("other input lets a held release through first") << "R39@70 F E" << "wait 30|cancel|up 39|elapsed";
-    QTest::newRow("a quick real press after a release is both")
-        << "R37@200 P37@205" << "wait 30|cancel|up 37|down 37";
-    QTest::newRow("a second release lets the first through")
-        << "R37@50 R39@60 E" << "wait 30|cancel|up 37|wait 30|elapsed|cancel|up 39";
+        << "P37@100 R37@760 E P37@760"
+        << "down 37|wait 30|elapsed|cancel|up 37|down 37";
+    QTest::newRow("another key lets a held release through first") << "R37@50 P39@50"
+                                                                   << "wait 30|cancel|up 37|down 39";
+    QTest::newRow("other input lets a held release through first") << "R39@70 F E"
+                                                                   << "wait 30|cancel|up 39|elapsed";
+    QTest::newRow("a quick real press after a release is both") << "R37@200 P37@205"
+                                                                << "wait 30|cancel|up 37|down 37";
+    QTest::newRow("a second release lets the first through") << "R37@50 R39@60 E"
+                                                             << "wait 30|cancel|up 37|wait 30|elapsed|cancel|up 39";
 }
 
 void KeyRepeatTest::events()

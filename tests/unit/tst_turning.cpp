@@ -218,8 +218,8 @@ void TurningTest::resetAndTurnLeaveTheDeviceAlone()
     QCOMPARE(after.FrontSkin, before.FrontSkin);
     QCOMPARE(after.ButtonSkin, before.ButtonSkin);
     QVERIFY(device.ZorpIcon(1).visible());
-    QVERIFY(device.mPopupSound.checked());
-    QVERIFY(device.mColor(3).checked());
+    QVERIFY(device.mPopupSound.checked() != platform::False);
+    QVERIFY(device.mColor(3).checked() != platform::False);
     QCOMPARE(device.FrontView.picture().path(), fixture.path("front/navyblue.gif"));
     QCOMPARE(face(device), front);
 }
