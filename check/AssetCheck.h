@@ -7,4 +7,4 @@
 // Checks the asset folders in `directory` for everything the device asks of its files, without a display and
 // with the program's own readers: one line per problem (the file relative to the directory, and what is wrong),
 // then a summary line. Files the device never reads are not looked at. Gives 0 when all is well, else 1.
-int CheckSkin(const std::string& directory, std::ostream& out);
+int CheckAssets(const std::string& directory, std::ostream& out);
