@@ -116,8 +116,9 @@ FormWindow::FormWindow(Form& form)
 }
 
 // Qt's xcb platform makes the X property of an icon from every image of it at each change; the X window takes the
-// property made once per picture instead. Qt keeps the icon it had before the window existed and gives that to each
-// X window it makes for the form, which then takes the form's own.
+// property made once per picture instead, for bench.sh's cpu_60s_shown_idle (the heartbeat changes the icon). Qt
+// keeps the icon it had before the window existed and gives that to each X window it makes for the form, which then
+// takes the form's own.
 void FormWindow::showIcon()
 {
     if (!windowHandle() || !SetWindowIconProperty(*windowHandle(), qt::windowIconProperty(form.icon())))
@@ -159,7 +160,8 @@ void FormWindow::controlsChanged(const Rect& area)
         canvas.invalidate(area);
         update(qt::toQRect(area));
     }
-    // Asking where the pointer is costs a round trip to the display: only when it is over us.
+    // Asking where the pointer is costs a round trip to the display: only when it is over us (bench.sh's
+    // cpu_60s_shown_idle, as every tick changes the character).
     if (underMouse())
         updateCursor(mapFromGlobal(QCursor::pos()));
 }
@@ -189,7 +191,8 @@ QImage* imageTakingFace(QWidget& window)
 } // namespace
 
 // The backing store keeps the window's pixels, and exposures are shown from it: where it takes the face's pixels, the
-// areas to paint are composed straight into it. Elsewhere Qt's painter scales them from the face the canvas keeps.
+// areas to paint are composed straight into it (bench.sh's cpu_exposures). Elsewhere Qt's painter scales them from
+// the face the canvas keeps.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     const QRect bounds(0, 0, canvas.width(), canvas.height());

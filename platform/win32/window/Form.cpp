@@ -73,7 +73,7 @@ std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
 // The window icon is also the taskbar button's. A hidden window takes it when it is shown: setting an icon costs
-// the start-up, before the tray icon, a round to the display for each of its sizes.
+// the start-up, before the tray icon, a round to the display for each of its sizes (bench.sh's wine_exec_to_tray).
 void Form::setIcon(const Picture& picture)
 {
     Journal::write([&] { return "Icon " + picture.path(); });
