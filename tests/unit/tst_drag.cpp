@@ -141,6 +141,7 @@ void DragTest::everyFaceControlDrags()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
+    QVERIFY(fixture->control(name, index));
     platform::PictureControl& control = *fixture->control(name, index);
     const float left = device->left();
     const float top = device->top();
@@ -334,6 +335,7 @@ void DragTest::buttonsAndResetStartNoDrag()
 {
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
+    QVERIFY(fixture->control(name));
     platform::PictureControl& target = *fixture->control(name);
     if (name == QLatin1String("ResetButton")) {
         device->BackView.setVisible(true);
