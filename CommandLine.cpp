@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "check/SkinCheck.h"
+#include "check/AssetCheck.h"
 #include "platform/App.h"
 #include "platform/Application.h"
 #include "platform/StandardStreams.h"
@@ -213,5 +213,5 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     }
     // The readers of pictures and sounds need the platform, but no display.
     const platform::Headless headless(argc, argv);
-    return CheckSkin(request.arguments.empty() ? platform::ProgramDirectory() : request.arguments.front(), out);
+    return CheckAssets(request.arguments.empty() ? platform::ProgramDirectory() : request.arguments.front(), out);
 }

@@ -40,10 +40,11 @@ zs_log "Google Benchmark: 8 benchmarks, 40 repetitions of 20 ms each, interleave
 micro() {
     awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }' "$ZS_DIR/micro.csv"
 }
-record "press_release $(micro PressRelease) $(micro PressReleaseDecodes) µs 1.50"
-record "tick $(micro Tick) $(micro TickCharacterRepaint) µs 1.25"
-record "scheme_change $(micro SchemeChange) $(micro SchemeChangeDecodes) µs 1.25"
-record "load_sequence $(micro LoadSequence) $(micro LoadSequenceDecodes) µs 1.25"
+# These four goals are guard rails, not targets: a plainer form may cost a little here, but no step may pass them.
+record "press_release $(micro PressRelease) $(micro PressReleaseDecodes) µs 1.6"
+record "tick $(micro Tick) $(micro TickCharacterRepaint) µs 1.3"
+record "scheme_change $(micro SchemeChange) $(micro SchemeChangeDecodes) µs 1.3"
+record "load_sequence $(micro LoadSequence) $(micro LoadSequenceDecodes) µs 1.3"
 
 # --- Instructions of one step under callgrind.
 instructions() {

@@ -41,13 +41,13 @@ bool clear(const platform::Image& picture, int x, int y) { return picture.alpha(
 
 } // namespace
 
-std::vector<std::string> PictureProblems(const SkinFile& file, const platform::Image& picture)
+std::vector<std::string> PictureProblems(const FolderFile& file, const platform::Image& picture)
 {
     if (picture.size() != file.place.size())
         return {"The picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height)
                 + " pixels; the face is laid out for " + std::to_string(file.place.width) + " x "
                 + std::to_string(file.place.height)};
-    if (file.kind != SkinFile::FrontFace && file.kind != SkinFile::BackFace)
+    if (file.kind != FolderFile::FrontFace && file.kind != FolderFile::BackFace)
         return {};
 
     // The screen and what lies on it show only through the front face's window over the LCD.
@@ -58,7 +58,7 @@ std::vector<std::string> PictureProblems(const SkinFile& file, const platform::I
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const platform::Point inWindow{file.place.left + x, file.place.top + y};
-            if (file.kind == SkinFile::FrontFace && lcdWindow.contains(inWindow)) {
+            if (file.kind == FolderFile::FrontFace && lcdWindow.contains(inWindow)) {
                 if (!clear(picture, x, y))
                     overWindow.add(x, y);
             } else if (outline.contains(inWindow) && !opaque(picture, x, y)) {

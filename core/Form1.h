@@ -14,6 +14,22 @@
 #include <array>
 
 // The device window: its picture controls, heartbeat, popup menu and every handler.
+//
+// The device keeps the names of its original design; what each stands for:
+// - Form1: the device window itself, cut to the egg's outline; Form2 (about/): the About window.
+// - Timer1: the heartbeat, whose tick every 500 ms flips the animation frame and counts down the cursor.
+// - Handlers are named control_Event (ButtonA_MouseDown, mPopupSound_Click, Timer1_Timer); mPopup... are the
+//   items of the popup menu, mColor(1) to mColor(6) those of its Color submenu.
+// - FrontView, BackView: the two faces' pictures; ButtonA, ButtonB, ButtonC and ResetButton: the buttons.
+// - ZorpScr: the LCD screen, the picture under the character and the menu icons; ZorpChar: the character on it.
+// - ZorpIcon(0) to ZorpIcon(6): the seven menu icons around the screen that the selection cursor lights;
+//   AttendIcon: an eighth icon, never shown.
+// - TempChar(0), TempChar(1): holders of the character's two frames, and TempIcon(0), TempIcon(1) of the two icon
+//   frames for the window and the tray; read once at start and placed outside the outline, never seen.
+// - Skin: a colour name ("red", "yellow"); FrontSkin, BackSkin and ButtonSkin name the pictures of the scheme.
+// - Form2's labels: lblTitle, Label1 (the platform line), Label2 (the author credit), Label3 (the web address),
+//   Label4 (the date) and lblDescription(0), lblDescription(1) (the notice and its shadow); Picture1 its picture,
+//   cmdOK its button.
 class Form1 : public Form1Base {
 public:
     Form1();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/VBTypes.h"
+
 // The arrow keys that stand for the three buttons.
-inline constexpr int KeyButtonA = 37; // Left
-inline constexpr int KeyButtonB = 40; // Down
-inline constexpr int KeyButtonC = 39; // Right
+inline constexpr int KeyButtonA = platform::KeyLeft;
+inline constexpr int KeyButtonB = platform::KeyDown;
+inline constexpr int KeyButtonC = platform::KeyRight;

@@ -45,7 +45,7 @@ void Form1::DeleteTrayIcon() { Shell_NotifyIconA(NIM_DELETE, &TrayData); }
 void Form1::Form_MouseMove(int, int, float X, float)
 {
     state.TrayMsg = static_cast<std::int32_t>(std::lround(X / platform::TwipsPerPixel));
-    if (state.TrayBusy)
+    if (state.TrayBusy != platform::False)
         return;
     state.TrayBusy = platform::True;
     if (state.TrayMsg == static_cast<std::int32_t>(platform::WM_LBUTTONDBLCLK)) {

@@ -5,10 +5,11 @@
 #include "platform/Picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,13 @@ MenuItem* popUpMenu(MenuItem& root);
 
 // Puts the form's window into the topmost group (HWND_TOPMOST) or takes it out (HWND_NOTOPMOST).
 void placeInStackingOrder(const Form& form, int insertAfter, int x, int y, int cx, int cy, unsigned flags);
+
+// A native periodic timer of the backend, named by an id that is never 0.
+using TimerId = std::uintptr_t;
+// Starts a native timer that calls `tick` from the event loop every `milliseconds` (more than 0) until it is
+// stopped.
+TimerId startTimer(int milliseconds, std::function<void()> tick);
+void stopTimer(TimerId timer);
 
 // A tray icon is named by its window and its uID.
 using TrayIconKey = std::pair<Handle, std::uint32_t>;

@@ -14,8 +14,8 @@ namespace platform {
 class PictureControl;
 
 // A form's face as its controls make it: premultiplied 32-bit pixels (0xAARRGGBB), top row first. It is kept
-// between changes, once asked for, and a change makes anew only the part it touched; or any part is made straight
-// into another's pixels, as a window's backing store, which then keeps it instead.
+// between changes, once asked for, and a change makes anew only the part it touched (bench.sh's tick); or any part
+// is made straight into another's pixels, as a window's backing store, which then keeps it instead.
 class FaceCanvas {
 public:
     // The face of a form of this size in pixels, over its back colour as an opaque pixel.

@@ -18,19 +18,11 @@ public:
     template <typename Describe>
     static void write(Describe&& describe)
     {
-        if (Journal* journal = current()) [[unlikely]]
-            record(*journal, describe);
+        if (Journal* journal = current())
+            journal->entries.push_back(describe());
     }
 
 private:
-    // Only tests install a journal: the code that builds the entries is kept apart from the program's own, so that
-    // its pages are never read in.
-    template <typename Describe>
-    [[gnu::cold, gnu::noinline]] static void record(Journal& journal, Describe& describe)
-    {
-        journal.entries.push_back(describe());
-    }
-
     static Journal* current();
 };
 

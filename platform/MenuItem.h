@@ -37,7 +37,7 @@ public:
     bool checkable() const { return canCheck; }
     void setCheckable(bool checkable) { changed(canCheck, checkable); }
     Boolean checked() const { return check; }
-    void setChecked(Boolean value) { changed(check, toBoolean(value != 0)); }
+    void setChecked(Boolean value) { changed(check, toBoolean(value != False)); }
     bool isSeparator() const { return text == "-"; }
 
     const std::vector<MenuItem*>& items() const { return submenu; }

@@ -31,13 +31,7 @@ Handle backend::newPictureHandle(const std::shared_ptr<const Picture::Data>& dat
 {
     const Handle handle = newHandle();
     auto& table = handleTable();
-    // The handles of pictures no longer held are swept out whenever the table has doubled since the last sweep:
-    // making a handle stays cheap however many pictures are held, and the table at most twice what is held.
-    static std::size_t sweptSize = 0;
-    if (table.size() >= 2 * sweptSize + 16) {
-        std::erase_if(table, [](const auto& entry) { return entry.second.expired(); });
-        sweptSize = table.size();
-    }
+    std::erase_if(table, [](const auto& entry) { return entry.second.expired(); });
     table[handle] = data;
     return handle;
 }

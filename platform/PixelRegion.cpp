@@ -69,49 +69,11 @@ void PixelRegion::addSpan(int y, int first, int last)
     *this = united(run);
 }
 
-template <typename Keep>
-void PixelRegion::addCombinedRuns(int y, Span a, Span b, Keep keep)
-{
-    const std::size_t begin = spans.size();
-    // A piece that meets the one before it lengthens it.
-    const auto add = [&](int first, int last, bool kept) {
-        if (!kept || first >= last)
-            return;
-        if (spans.size() > begin && spans.back().last == first)
-            spans.back().last = last;
-        else
-            spans.push_back({first, last});
-    };
-    const bool aFirst = a.first <= b.first;
-    const Span& left = aFirst ? a : b;
-    const Span& right = aFirst ? b : a;
-    const bool keepLeft = aFirst ? keep(true, false) : keep(false, true);
-    const bool keepRight = aFirst ? keep(false, true) : keep(true, false);
-    if (left.last <= right.first) {
-        add(left.first, left.last, keepLeft);
-        add(right.first, right.last, keepRight);
-    } else {
-        add(left.first, right.first, keepLeft);
-        add(right.first, std::min(left.last, right.last), keep(true, true));
-        if (left.last > right.last)
-            add(right.last, left.last, keepLeft);
-        else
-            add(left.last, right.last, keepRight);
-    }
-    if (spans.size() > begin)
-        rows.push_back({y, begin, spans.size()});
-}
-
-// A pixel is kept where `keep` holds of its membership in the two rows. A single run on each side, as the rows of
-// ellipses and rectangles are, makes at most three pieces; any other rows sweep both rows' edges, left to right.
+// A pixel is kept where `keep` holds of its membership in the two rows: a sweep of both rows' edges, left to right.
 // Edges of the two at one place are taken together, so that runs that meet there make one.
 template <typename Keep>
 void PixelRegion::addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep)
 {
-    if (aEnd - a == 1 && bEnd - b == 1) {
-        addCombinedRuns(y, *a, *b, keep);
-        return;
-    }
     const std::size_t edgesA = 2 * static_cast<std::size_t>(aEnd - a);
     const std::size_t edgesB = 2 * static_cast<std::size_t>(bEnd - b);
     const std::size_t begin = spans.size();

@@ -65,9 +65,6 @@ private:
     // Combines the runs of one row of each region into a row of this one at y.
     template <typename Keep>
     void addCombinedRow(int y, const Span* a, const Span* aEnd, const Span* b, const Span* bEnd, Keep keep);
-    // The same for a row of one run on each side.
-    template <typename Keep>
-    void addCombinedRuns(int y, Span a, Span b, Keep keep);
     using RowIterator = std::vector<Row>::const_iterator;
     // Adds the rows of source from first up to last, below every row of this one, as they are.
     void addRows(const PixelRegion& source, RowIterator first, RowIterator last);

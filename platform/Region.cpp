@@ -13,23 +13,13 @@ namespace platform {
 
 namespace {
 
-// A region as it was made: the box of an ellipse or a rectangle until a combination writes pixels into it. The
-// pixels of a box are worked out each time they are needed, so that a region kept only as the operand of a
-// combination, as most are, costs its box and not its rows for as long as it lives.
-struct StoredRegion {
-    enum Kind { Ellipse, Rectangle, Pixels };
-    Kind kind = Pixels;
-    Rect box;           // of an Ellipse or a Rectangle
-    PixelRegion pixels; // of a Pixels region
-};
-
-std::map<HRGN, StoredRegion>& regions()
+std::map<HRGN, PixelRegion>& regions()
 {
-    static std::map<HRGN, StoredRegion> table;
+    static std::map<HRGN, PixelRegion> table;
     return table;
 }
 
-HRGN store(StoredRegion region)
+HRGN store(PixelRegion region)
 {
     const HRGN handle = newHandle();
     regions()[handle] = std::move(region);
@@ -46,8 +36,7 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
 {
     // Pixel (x, y) belongs when its centre lies inside the ellipse: (dx / w)^2 + (dy / h)^2 <= 1 with every
     // length doubled, so that the test is exact in integers. A row's pixels inside are one run, as far right of
-    // the centre as left of it, and every row holds its middle pixel; so only a row's first pixel is looked for,
-    // from where the row above began, as the ends move little from row to row.
+    // the centre as left of it, and every row holds its middle pixel.
     const long long w = right - left;
     const long long h = bottom - top;
     PixelRegion region;
@@ -55,15 +44,13 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
         return region;
     region.reserveRows(static_cast<std::size_t>(h));
     const long long middle = (left + right - 1) / 2;
-    long long first = middle;
     for (int y = top; y < bottom; ++y) {
         const long long dy = 2LL * y + 1 - (top + bottom);
         const auto inside = [&](long long x) {
             const long long dx = 2 * x + 1 - (left + right);
             return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
         };
-        while (first > left && inside(first - 1))
-            --first;
+        long long first = left;
         while (first < middle && !inside(first))
             ++first;
         region.addSpan(y, static_cast<int>(first), static_cast<int>(left + right - first));
@@ -71,27 +58,11 @@ PixelRegion ellipseRegion(int left, int top, int right, int bottom)
     return region;
 }
 
-// The region's pixels: its own, or those of its box, made in `made`.
-const PixelRegion& pixelsOf(const StoredRegion& region, PixelRegion& made)
-{
-    switch (region.kind) {
-    case StoredRegion::Ellipse:
-        made = ellipseRegion(region.box.left, region.box.top, region.box.right(), region.box.bottom());
-        return made;
-    case StoredRegion::Rectangle:
-        made = PixelRegion(region.box);
-        return made;
-    case StoredRegion::Pixels:
-        break;
-    }
-    return region.pixels;
-}
-
 } // namespace
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store({StoredRegion::Ellipse, {left, top, right - left, bottom - top}, {}});
+    const HRGN handle = store(ellipseRegion(left, top, right, bottom));
     Journal::write(
         [&] { return "CreateEllipticRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
@@ -99,7 +70,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    const HRGN handle = store({StoredRegion::Rectangle, {left, top, right - left, bottom - top}, {}});
+    const HRGN handle = store(PixelRegion(Rect{left, top, right - left, bottom - top}));
     Journal::write([&] { return "CreateRectRgn " + box(left, top, right, bottom) + " = " + std::to_string(handle); });
     return handle;
 }
@@ -116,10 +87,8 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
     const auto target = table.find(dest);
     if (first == table.end() || second == table.end() || target == table.end())
         return;
-    PixelRegion madeFirst;
-    PixelRegion madeSecond;
-    const PixelRegion& a = pixelsOf(first->second, madeFirst);
-    const PixelRegion& b = pixelsOf(second->second, madeSecond);
+    const PixelRegion& a = first->second;
+    const PixelRegion& b = second->second;
     PixelRegion combined;
     switch (mode) {
     case RGN_AND:
@@ -137,14 +106,13 @@ void CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode)
     default:
         return;
     }
-    target->second = {StoredRegion::Pixels, {}, std::move(combined)};
+    target->second = std::move(combined);
 }
 
 PixelRegion RegionPixels(HRGN region)
 {
     const auto found = regions().find(region);
-    PixelRegion made;
-    return found == regions().end() ? PixelRegion() : pixelsOf(found->second, made);
+    return found == regions().end() ? PixelRegion() : found->second;
 }
 
 void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
@@ -156,8 +124,7 @@ void SetWindowRgn(Handle hWnd, HRGN region, Boolean redraw)
     const auto found = regions().find(region);
     if (!form || found == regions().end())
         return;
-    PixelRegion made;
-    form->setMask(pixelsOf(found->second, made), redraw != False);
+    form->setMask(found->second, redraw != False);
     regions().erase(found);
 }
 

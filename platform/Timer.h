@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace platform {
 
-// A periodic timer whose ticks arrive as events of the event loop; interval 0 stops it.
+// A periodic timer whose ticks arrive as events of the event loop; interval 0 stops it. Setting the interval it
+// already has leaves the timer running as it is. No tick reaches onTimer once the program is ending.
 class Timer {
 public:
     explicit Timer(const std::string& name);
@@ -20,12 +21,11 @@ public:
 
     std::function<void()> onTimer;
 
-    struct Native;
-
 private:
     std::string name;
     int milliseconds = 0;
-    std::unique_ptr<Native> native;
+    // The backend's timer while one runs, else 0.
+    std::uintptr_t native = 0;
 };
 
 } // namespace platform

@@ -5,7 +5,7 @@
 
 void PlayCue(const std::string& path, platform::Boolean enabled)
 {
-    if (enabled == 0)
+    if (enabled == platform::False)
         return;
     platform::sndPlaySoundA(path.c_str(), platform::SND_ASYNC | platform::SND_NODEFAULT);
 }

@@ -110,6 +110,15 @@ public:
         return names.join(QLatin1Char(' '));
     }
 
+    // The started device's control of that name and index (-1 for one outside an array), or none.
+    platform::PictureControl* control(const QString& name, int index = -1) const
+    {
+        for (const auto& control : device->controls())
+            if (control->name() == name.toStdString() && control->index() == index)
+                return control.get();
+        return nullptr;
+    }
+
     QStringList entriesStartingWith(const QString& prefix, qsizetype from = 0) const
     {
         return entries(from).filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));

@@ -224,12 +224,10 @@ QString assetFile(const std::string& asset) { return programFile(assetRelative(a
 std::map<std::string, QSize> pictureSizesAtLoad()
 {
     DeviceFixture fixture;
-    const Form1& device = fixture.start();
+    fixture.start();
     auto sizeOf = [&](const char* name, int index) {
-        for (const auto& control : device.controls())
-            if (control->name() == name && control->index() == index)
-                return QSize(control->pixelRect().width, control->pixelRect().height);
-        return QSize();
+        const platform::PictureControl* const control = fixture.control(QString::fromLatin1(name), index);
+        return control ? QSize(control->pixelRect().width, control->pixelRect().height) : QSize();
     };
     std::map<std::string, QSize> sizes;
     for (const ColorScheme& scheme : ColorSchemes) {

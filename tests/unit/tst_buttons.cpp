@@ -62,7 +62,7 @@ QString describe(const Form1& device)
         .arg(device.state.CursorPos)
         .arg(device.state.CursorTicks)
         .arg(device.state.ChordLatched ? 1 : 0)
-        .arg(device.mPopupSound.checked() ? 1 : 0)
+        .arg(device.mPopupSound.checked() != platform::False ? 1 : 0)
         .arg(pressed(device.ButtonA))
         .arg(pressed(device.ButtonB))
         .arg(pressed(device.ButtonC));

@@ -15,17 +15,12 @@
 #include <QtTest>
 
 using platform::False;
+using platform::LeftButton;
+using platform::MiddleButton;
+using platform::RightButton;
 using platform::True;
 
 namespace {
-
-platform::PictureControl& faceControl(Form1& device, const QString& name, int index)
-{
-    for (const auto& control : device.controls())
-        if (control->name() == name.toStdString() && control->index() == index)
-            return *control;
-    throw std::logic_error("no such control");
-}
 
 // A mouse event as the window system delivers it: `local` is where it places the pointer in the window,
 // `screen` where the pointer really is.
@@ -149,23 +144,24 @@ void DragTest::everyFaceControlDrags()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
-    platform::PictureControl& control = faceControl(*device, name, index);
+    QVERIFY(fixture->control(name, index));
+    platform::PictureControl& control = *fixture->control(name, index);
     const float left = device->left();
     const float top = device->top();
     const qsizetype from = fixture->journal.entries.size();
 
-    control.MouseDown(1, 0, 150, 300);
+    control.MouseDown(LeftButton, 0, 150, 300);
     QCOMPARE(device->state.Dragging, True);
     QCOMPARE(device->state.DragX, 150.0f);
     QCOMPARE(device->state.DragY, 300.0f);
     QCOMPARE(fixture->entries(from), QStringList());
 
-    control.MouseMove(1, 0, 1650, 1050);
+    control.MouseMove(LeftButton, 0, 1650, 1050);
     QCOMPARE(fixture->entries(from), QStringList{QStringLiteral("Move %1 %2").arg(left + 1500).arg(top + 750)});
     QCOMPARE(device->left(), left + 1500);
     QCOMPARE(device->top(), top + 750);
 
-    control.MouseUp(1, 0, 0, 0);
+    control.MouseUp(LeftButton, 0, 0, 0);
     QCOMPARE(device->state.Dragging, False);
     QCOMPARE(fixture->entries(from).size(), 1);
 }
@@ -176,11 +172,11 @@ void DragTest::movesFollowTheGrabPoint()
     const float left = device->left();
     const float top = device->top();
     const qsizetype from = fixture->journal.entries.size();
-    device->FrontView.MouseDown(1, 0, 300, 600);
-    device->FrontView.MouseMove(1, 0, 450, 630);
-    device->FrontView.MouseMove(1, 0, 390, 600);
-    device->FrontView.MouseMove(1, 0, 300, 600);
-    device->FrontView.MouseUp(1, 0, 300, 600);
+    device->FrontView.MouseDown(LeftButton, 0, 300, 600);
+    device->FrontView.MouseMove(LeftButton, 0, 450, 630);
+    device->FrontView.MouseMove(LeftButton, 0, 390, 600);
+    device->FrontView.MouseMove(LeftButton, 0, 300, 600);
+    device->FrontView.MouseUp(LeftButton, 0, 300, 600);
     QCOMPARE(fixture->entries(from),
              (QStringList{
                  QStringLiteral("Move %1 %2").arg(left + 150).arg(top + 30),
@@ -206,7 +202,7 @@ void DragTest::movesNeedTheLeftButtonAlone()
 {
     QFETCH(int, buttons);
     QFETCH(bool, moves);
-    device->ZorpScr.MouseDown(1, 0, 0, 0);
+    device->ZorpScr.MouseDown(LeftButton, 0, 0, 0);
     const qsizetype from = fixture->journal.entries.size();
     device->ZorpScr.MouseMove(buttons, 0, 150, 150);
     QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move"), from).size(), moves ? 1 : 0);
@@ -215,14 +211,14 @@ void DragTest::movesNeedTheLeftButtonAlone()
 
 void DragTest::leftPressWhileDraggingKeepsTheGrabPoint()
 {
-    device->FrontView.MouseDown(1, 0, 150, 300);
-    device->ZorpChar.MouseDown(1, 0, 600, 900);
+    device->FrontView.MouseDown(LeftButton, 0, 150, 300);
+    device->ZorpChar.MouseDown(LeftButton, 0, 600, 900);
     QCOMPARE(device->state.DragX, 150.0f);
     QCOMPARE(device->state.DragY, 300.0f);
     // A move from the second control is still measured against the first grab point.
     const float left = device->left();
     const float top = device->top();
-    device->ZorpChar.MouseMove(1, 0, 600, 900);
+    device->ZorpChar.MouseMove(LeftButton, 0, 600, 900);
     QCOMPARE(device->left(), left + 450);
     QCOMPARE(device->top(), top + 600);
 }
@@ -238,9 +234,9 @@ void DragTest::rightPressOpensTheMenuAndLeavesDragging()
 {
     QFETCH(bool, dragging);
     if (dragging)
-        device->FrontView.MouseDown(1, 0, 150, 300);
+        device->FrontView.MouseDown(LeftButton, 0, 150, 300);
     const qsizetype from = fixture->journal.entries.size();
-    device->BackView.MouseDown(2, 0, 900, 900);
+    device->BackView.MouseDown(RightButton, 0, 900, 900);
     QCOMPARE(menus, 1);
     QCOMPARE(fixture->entries(from), QStringList{QStringLiteral("PopupMenu mPopup")});
     QCOMPARE(device->state.Dragging, platform::toBoolean(dragging));
@@ -254,10 +250,10 @@ void DragTest::middlePressDoesNothing()
 {
     const float left = device->left();
     const qsizetype from = fixture->journal.entries.size();
-    device->FrontView.MouseDown(4, 0, 150, 300);
-    device->FrontView.MouseMove(4, 0, 450, 300);
-    device->FrontView.MouseMove(1, 0, 450, 300);
-    device->FrontView.MouseUp(4, 0, 450, 300);
+    device->FrontView.MouseDown(MiddleButton, 0, 150, 300);
+    device->FrontView.MouseMove(MiddleButton, 0, 450, 300);
+    device->FrontView.MouseMove(LeftButton, 0, 450, 300);
+    device->FrontView.MouseUp(MiddleButton, 0, 450, 300);
     QCOMPARE(device->state.Dragging, False);
     QCOMPARE(menus, 0);
     QCOMPARE(fixture->entries(from), QStringList());
@@ -279,7 +275,7 @@ void DragTest::onlyTheLeftReleaseEndsTheDrag()
     QFETCH(bool, ends);
     const float left = device->left();
     const float top = device->top();
-    device->ZorpIcon(3).MouseDown(1, 0, 15, 15);
+    device->ZorpIcon(3).MouseDown(LeftButton, 0, 15, 15);
     device->ZorpIcon(3).MouseUp(button, 0, 15, 15);
     QCOMPARE(device->state.Dragging, ends ? False : True);
     // A press and a release without a move leave the window where it was.
@@ -289,8 +285,8 @@ void DragTest::onlyTheLeftReleaseEndsTheDrag()
 
 void DragTest::noClampingToTheScreen()
 {
-    device->FrontView.MouseDown(1, 0, 0, 0);
-    device->FrontView.MouseMove(1, 0, -device->left() - 3000, -device->top() - 1500);
+    device->FrontView.MouseDown(LeftButton, 0, 0, 0);
+    device->FrontView.MouseMove(LeftButton, 0, -device->left() - 3000, -device->top() - 1500);
     QCOMPARE(fixture->entriesStartingWith(QStringLiteral("Move")).last(), QStringLiteral("Move -3000 -1500"));
     QCOMPARE(device->window()->pos(), QPoint(-200, -100));
 }
@@ -299,9 +295,9 @@ void DragTest::waitingEventsRunAfterEachMove()
 {
     bool ran = false;
     QTimer::singleShot(0, [&ran] { ran = true; });
-    device->FrontView.MouseDown(1, 0, 0, 0);
+    device->FrontView.MouseDown(LeftButton, 0, 0, 0);
     QVERIFY(!ran);
-    device->FrontView.MouseMove(1, 0, 15, 15);
+    device->FrontView.MouseMove(LeftButton, 0, 15, 15);
     QVERIFY(ran);
 }
 
@@ -342,7 +338,8 @@ void DragTest::buttonsAndResetStartNoDrag()
 {
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
-    platform::PictureControl& target = faceControl(*device, name, -1);
+    QVERIFY(fixture->control(name));
+    platform::PictureControl& target = *fixture->control(name);
     if (name == QLatin1String("ResetButton")) {
         device->BackView.setVisible(true);
         device->ResetButton.setVisible(true);

@@ -13,13 +13,14 @@ class MonitorsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void primaryIsRightOfTheOrigin();
+    // The screens are the ones offscreen-two-monitors.json sets up, or no test below means anything.
+    void initTestCase();
     void deviceCentredOnThePrimary();
     void placesAreFromThePrimarysCorner();
     void aboutCentredOnThePrimary();
 };
 
-void MonitorsTest::primaryIsRightOfTheOrigin()
+void MonitorsTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::screens().size(), 2);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1366, 0, 2560, 1440));

@@ -21,7 +21,7 @@ QString checks(const Form1& device)
 {
     QString marks;
     for (int number = 1; number <= 6; ++number)
-        marks += device.mColor(number).checked() ? QLatin1Char('x') : QLatin1Char('.');
+        marks += device.mColor(number).checked() != platform::False ? QLatin1Char('x') : QLatin1Char('.');
     return marks;
 }
 
@@ -139,8 +139,8 @@ void SchemesTest::aSchemeChangeIsSilentAndLeavesTheRestAlone()
     QCOMPARE(fixture.entriesStartingWith("Move", from), QStringList());
     QVERIFY(device.ZorpIcon(0).visible());
     QCOMPARE(device.state.CursorTicks, 10);
-    QVERIFY(device.mPopupSound.checked());
-    QVERIFY(!device.mPopupOnTop.checked());
+    QVERIFY(device.mPopupSound.checked() != platform::False);
+    QCOMPARE(device.mPopupOnTop.checked(), platform::False);
     QCOMPARE(device.ZorpScr.picture().path(), fixture.path("images/screen.gif"));
     QCOMPARE(loads(fixture, from).size(), 5);
 }

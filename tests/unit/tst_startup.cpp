@@ -124,11 +124,8 @@ void StartupTest::placesAfterLoad()
     QFETCH(QString, picture);
 
     DeviceFixture fixture;
-    Form1& device = fixture.start();
-    const platform::PictureControl* found = nullptr;
-    for (const auto& control : device.controls())
-        if (control->name() == name.toStdString() && control->index() == index)
-            found = control.get();
+    fixture.start();
+    const platform::PictureControl* found = fixture.control(name, index);
     QVERIFY(found);
     QCOMPARE(platform::qt::toQRect(found->pixelRect()), pixels);
     QCOMPARE(QString::fromStdString(found->picture().path()), fixture.path(picture));

@@ -596,7 +596,7 @@ void TrayTest::menuTreeAtStart()
         QString line = QStringLiteral("%1 %2 \"%3\"")
                            .arg(level)
                            .arg(QString::fromStdString(item.name), QString::fromStdString(item.caption()));
-        if (item.checked())
+        if (item.checked() != platform::False)
             line += " checked";
         if (item.isSeparator())
             line += " separator";

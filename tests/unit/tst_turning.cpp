@@ -99,17 +99,13 @@ void TurningTest::doubleClickRoutes()
     Form1& device = fixture.start();
     if (turnsTo == "front")
         device.mPopupSide.Click();
-    for (const auto& control : device.controls()) {
-        if (control->name() != name.toStdString() || control->index() != index)
-            continue;
-        QCOMPARE(bool(control->DblClick), !turnsTo.isEmpty());
-        if (control->DblClick) {
-            control->DblClick();
-            QCOMPARE(face(device), turnsTo == "back" ? back : front);
-        }
-        return;
+    platform::PictureControl* const control = fixture.control(name, index);
+    QVERIFY(control);
+    QCOMPARE(bool(control->DblClick), !turnsTo.isEmpty());
+    if (control->DblClick) {
+        control->DblClick();
+        QCOMPARE(face(device), turnsTo == "back" ? back : front);
     }
-    QFAIL("no such control");
 }
 
 void TurningTest::doubleClicksOnTheFace_data()
@@ -222,8 +218,8 @@ void TurningTest::resetAndTurnLeaveTheDeviceAlone()
     QCOMPARE(after.FrontSkin, before.FrontSkin);
     QCOMPARE(after.ButtonSkin, before.ButtonSkin);
     QVERIFY(device.ZorpIcon(1).visible());
-    QVERIFY(device.mPopupSound.checked());
-    QVERIFY(device.mColor(3).checked());
+    QVERIFY(device.mPopupSound.checked() != platform::False);
+    QVERIFY(device.mColor(3).checked() != platform::False);
     QCOMPARE(device.FrontView.picture().path(), fixture.path("front/navyblue.gif"));
     QCOMPARE(face(device), front);
 }

@@ -25,11 +25,11 @@ std::optional<std::string> programFile()
     return std::string(path, static_cast<std::size_t>(length));
 }
 
-// Asking the kernel for the program file's path costs microseconds at each of the many calls (every picture and
-// sound is found through it). The folder is kept while inotify watches of the program file and of every folder on
-// its path have seen nothing: a move, a deletion, a change of the file's links, a full queue or an error sends the
-// next call to the kernel again. A rename has queued its event by the time it returns, so no later call gets the
-// old answer; a rename between reading the path and watching it shows in a second reading.
+// The kernel's answer, kept while inotify watches of the program file and of every folder on its path have seen
+// nothing: a move, a deletion, a change of the file's links, a full queue or an error sends the next call to the
+// kernel again. A rename has queued its event by the time it returns, so no later call gets the old answer; a
+// rename between reading the path and watching it shows in a second reading. Every picture and sound is found
+// through this folder: asking the kernel at each call, bench.sh's press_release and load_sequence miss their goals.
 class KeptProgramFolder {
 public:
     std::optional<std::string> get()
@@ -69,8 +69,8 @@ private:
         return true;
     }
 
-    // Something was queued on the watches since the answer was kept, or they cannot tell. Asking how much is queued
-    // is the kernel's quickest answer; the events themselves go with the watches when the next answer is kept.
+    // Something was queued on the watches since the answer was kept, or they cannot tell. The events themselves go
+    // with the watches when the next answer is kept.
     bool changed() const
     {
         int queued = 0;

@@ -1,39 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Timer.h"
-
-#include "platform/Fatal.h"
-#include "platform/Journal.h"
+#include "platform/Backend.h"
 
 #include <QTimer>
 
-namespace platform {
+namespace platform::backend {
 
-struct Timer::Native {
-    QTimer timer;
-};
-
-Timer::Timer(const std::string& name)
-    : name(name)
-    , native(std::make_unique<Native>())
+// The timer's id is its QTimer.
+TimerId startTimer(int milliseconds, std::function<void()> tick)
 {
-    QObject::connect(&native->timer, &QTimer::timeout, [this] {
-        if (onTimer && !ending())
-            onTimer();
-    });
+    auto* const timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, std::move(tick));
+    timer->start(milliseconds);
+    return reinterpret_cast<TimerId>(timer);
 }
 
-Timer::~Timer() = default;
+void stopTimer(TimerId timer) { delete reinterpret_cast<QTimer*>(timer); }
 
-void Timer::setInterval(int ms)
-{
-    Journal::write([&] { return name + ".Interval " + std::to_string(ms); });
-    if (ms == milliseconds)
-        return;
-    milliseconds = ms;
-    if (ms > 0)
-        native->timer.start(ms);
-    else
-        native->timer.stop();
-}
-
-} // namespace platform
+} // namespace platform::backend

@@ -19,7 +19,8 @@ void RequireX11Display(int argc, char** argv);
 // Qt's xcb platform hands a window's pixels to the server in shared memory, and before it paints again where it
 // handed pixels last, it waits for the server: the heartbeat repaints the same part twice a second, so each would
 // cost a round trip. Sent over the socket into a pixmap of the server's instead, nothing waits, and exposures are
-// copied from that pixmap by the server. Called before the application is made.
+// copied from that pixmap by the server (bench.sh's cpu_60s_shown_idle and cpu_exposures). Called before the
+// application is made.
 void SendWindowPixelsOverSocket();
 
 // Whether the program's X server is XWayland, whose compositor draws each window from its whole buffer.

@@ -11,8 +11,8 @@ namespace platform {
 
 // A WAV file in its plainest form, as the program's own cues are: "RIFF", "WAVE", a format chunk of 16 or 18 bytes
 // for integer samples of 8, 16, 24 or 32 bits at a rate and channel count that a sound server plays, then the data
-// chunk, the last of the file (or cut short). The sound module reads these itself:
-// libsndfile's general reader touches some 300 KB of its code for every cue, which then stay in memory.
+// chunk, the last of the file (or cut short). The sound module reads these itself, so that libsndfile's general
+// reader is never paged in for a cue of ours, which keeps bench.sh's resident_10s_shown clear of its goal.
 struct PlainWav {
     SoundFormat format;
     int bytesPerSample = 0;

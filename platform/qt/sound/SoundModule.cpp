@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The sound module: libsndfile and libpulse behind C entries, so that the program can load them once it is up
-// instead of before its first window.
+// instead of before its first window (bench.sh's exec_to_tray).
 #include "platform/qt/sound/SoundModule.h"
 
 #include "platform/qt/sound/SoundDecoder.h"

@@ -194,8 +194,8 @@ void SoundPlayer::dropContext()
     pa_context_unref(std::exchange(context, nullptr));
 }
 
-// The stream kept from the last clip serves when it has the clip's sample format; otherwise a new one is made,
-// and the clip sent once it is ready.
+// The stream kept from the last clip serves when it has the clip's sample format (bench.sh's cue_latency);
+// otherwise a new one is made, and the clip sent once it is ready.
 void SoundPlayer::start()
 {
     PcmClip clip = std::move(*waiting);

@@ -61,9 +61,9 @@ QVariantMap dbusMenuProperties(const MenuItem& item, bool isRoot, const QStringL
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
         properties.insert(QStringLiteral("label"), label(QString::fromStdString(item.caption())));
-        if (item.checkable() || item.checked() != 0) {
+        if (item.checkable() || item.checked() != False) {
             properties.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
-            properties.insert(QStringLiteral("toggle-state"), item.checked() != 0 ? 1 : 0);
+            properties.insert(QStringLiteral("toggle-state"), item.checked() != False ? 1 : 0);
         }
         if (!item.items().empty())
             properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));

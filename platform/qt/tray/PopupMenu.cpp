@@ -23,8 +23,8 @@ void fill(QMenu& menu, const MenuItem& parent)
         } else {
             QAction* action = menu.addAction(QString::fromStdString(item->caption()));
             action->setData(QVariant::fromValue(static_cast<void*>(item)));
-            action->setCheckable(item->checked() != 0);
-            action->setChecked(item->checked() != 0);
+            action->setCheckable(item->checked() != False);
+            action->setChecked(item->checked() != False);
         }
     }
 }

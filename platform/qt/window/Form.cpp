@@ -23,8 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace platform {
 
 std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
@@ -118,8 +116,9 @@ FormWindow::FormWindow(Form& form)
 }
 
 // Qt's xcb platform makes the X property of an icon from every image of it at each change; the X window takes the
-// property made once per picture instead. Qt keeps the icon it had before the window existed and gives that to each
-// X window it makes for the form, which then takes the form's own.
+// property made once per picture instead, for bench.sh's cpu_60s_shown_idle (the heartbeat changes the icon). Qt
+// keeps the icon it had before the window existed and gives that to each X window it makes for the form, which then
+// takes the form's own.
 void FormWindow::showIcon()
 {
     if (!windowHandle() || !SetWindowIconProperty(*windowHandle(), qt::windowIconProperty(form.icon())))
@@ -161,7 +160,8 @@ void FormWindow::controlsChanged(const Rect& area)
         canvas.invalidate(area);
         update(qt::toQRect(area));
     }
-    // Asking where the pointer is costs a round trip to the display: only when it is over us.
+    // Asking where the pointer is costs a round trip to the display: only when it is over us (bench.sh's
+    // cpu_60s_shown_idle, as every tick changes the character).
     if (underMouse())
         updateCursor(mapFromGlobal(QCursor::pos()));
 }
@@ -173,10 +173,6 @@ PictureControl* FormWindow::controlAt(QPointF position) const
 }
 
 namespace {
-
-// Qt spreads a copy clipped to a window's mask over a pool of threads once it spans 96 rows or more, and waking
-// them costs more than the copy: the face is copied in bands of fewer rows.
-constexpr int rowsPerCopy = 64;
 
 // The image the window's backing store paints into, where it has one pixel for each of the face's and takes the
 // face's pixels as they are (with alpha) or with every pixel opaque; otherwise none.
@@ -195,7 +191,8 @@ QImage* imageTakingFace(QWidget& window)
 } // namespace
 
 // The backing store keeps the window's pixels, and exposures are shown from it: where it takes the face's pixels, the
-// areas to paint are composed straight into it. Elsewhere Qt's painter scales them from the face the canvas keeps.
+// areas to paint are composed straight into it (bench.sh's cpu_exposures). Elsewhere Qt's painter scales them from
+// the face the canvas keeps.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     const QRect bounds(0, 0, canvas.width(), canvas.height());
@@ -216,10 +213,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const QRect area = event->rect().intersected(bounds);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int top = area.top(); top <= area.bottom(); top += rowsPerCopy) {
-        const QRect band(area.left(), top, area.width(), std::min(rowsPerCopy, area.bottom() + 1 - top));
-        painter.drawImage(band.topLeft(), face, band);
-    }
+    painter.drawImage(area.topLeft(), face, area);
 }
 
 namespace {

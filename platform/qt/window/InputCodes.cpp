@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/window/InputCodes.h"
 
+#include "platform/VBTypes.h"
+
 #include <array>
 #include <utility>
 
@@ -9,19 +11,19 @@ namespace platform {
 int virtualKeyCode(int qtKey)
 {
     static constexpr std::array<std::pair<int, int>, 13> table{{
-        {Qt::Key_Backspace, 8},
-        {Qt::Key_Tab, 9},
-        {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},
-        {Qt::Key_Control, 17},
-        {Qt::Key_Alt, 18},
-        {Qt::Key_Escape, 27},
-        {Qt::Key_Space, 32},
-        {Qt::Key_Left, 37},
-        {Qt::Key_Up, 38},
-        {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},
+        {Qt::Key_Backspace, KeyBack},
+        {Qt::Key_Tab, KeyTab},
+        {Qt::Key_Return, KeyReturn},
+        {Qt::Key_Enter, KeyReturn},
+        {Qt::Key_Shift, KeyShift},
+        {Qt::Key_Control, KeyControl},
+        {Qt::Key_Alt, KeyMenu},
+        {Qt::Key_Escape, KeyEscape},
+        {Qt::Key_Space, KeySpace},
+        {Qt::Key_Left, KeyLeft},
+        {Qt::Key_Up, KeyUp},
+        {Qt::Key_Right, KeyRight},
+        {Qt::Key_Down, KeyDown},
     }};
     for (const auto& [key, code] : table)
         if (key == qtKey)
@@ -33,14 +35,14 @@ int virtualKeyCode(int qtKey)
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
+    return (modifiers & Qt::ShiftModifier ? ShiftMask : 0) | (modifiers & Qt::ControlModifier ? CtrlMask : 0)
+        | (modifiers & Qt::AltModifier ? AltMask : 0);
 }
 
 int buttonCode(Qt::MouseButtons buttons)
 {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-        | (buttons & Qt::MiddleButton ? 4 : 0);
+    return (buttons & Qt::LeftButton ? LeftButton : 0) | (buttons & Qt::RightButton ? RightButton : 0)
+        | (buttons & Qt::MiddleButton ? MiddleButton : 0);
 }
 
 } // namespace platform

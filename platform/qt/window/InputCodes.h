@@ -8,10 +8,10 @@ namespace platform {
 // The key code a handler receives for a Qt key; 0 for keys the device never needs.
 int virtualKeyCode(int qtKey);
 
-// Shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.
+// The shift state: ShiftMask, CtrlMask and AltMask of the keys held, added together.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// Button codes: 1 left, 2 right, 4 middle; for a set of buttons, added together.
+// The button code (LeftButton, RightButton, MiddleButton); for a set of buttons, theirs added together.
 int buttonCode(Qt::MouseButtons buttons);
 
 } // namespace platform

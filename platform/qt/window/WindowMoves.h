@@ -12,17 +12,13 @@ class QWidget;
 namespace platform {
 
 // Carries out the moves of a top-level window that a drag asks for while a button is held. They are the program's
-// own moves, as long as the window manager carries them out. Whether it does is looked at once per press, a short
-// while after the first move asked for: where the window still stands where it stood at that first move although
-// it was asked elsewhere, the window manager did not honour it, and the rest of the press is the window manager's
-// own move (the toolkit's system move, _NET_WM_MOVERESIZE on X11), as is every later press that may move the window,
-// from the press on: such a window manager takes the pointer's place when it is handed the move as the grab point.
-// After such a move the window's place is taken back from the window system, so the toolkit's idea of it, which the
-// program's moves had changed, never drifts from where the window is.
-// Once the window first shows, the window manager is asked for what the window already has, a request that changes
-// nothing. One that has not answered it by a press that comes that short while after the request or later does not
-// handle the window's own requests: there every press that may move the window, the first one too, is the window
-// manager's move from the press on.
+// own moves while the window manager carries them out; otherwise the rest of the press, and every later press that
+// may move the window from its start, is the window manager's own move (the toolkit's system move,
+// _NET_WM_MOVERESIZE on X11), which takes the pointer's place at that moment as its grab point. The window manager
+// is taken not to carry them out when, HonourBoundMs after the first move of a press, the window still stands where
+// it stood although it was asked elsewhere; or when it has not answered, by a press that long after the window
+// first showed, a request that changes nothing. After the window manager's move the window's place is taken back
+// from the window system, so that the toolkit's idea of it never drifts from where the window is.
 class WindowMoves {
 public:
     // How long after the first move of a press the window manager has to carry it out, and after the request that

@@ -98,7 +98,7 @@ HWND unshownWindow(const wchar_t* className, WNDPROC procedure, DWORD extendedSt
 
 } // namespace
 
-// A window for messages alone costs the start-up no window of the desktop's.
+// A window for messages alone costs the start-up no window of the desktop's (bench.sh's wine_exec_to_tray).
 HWND ProgramWindow()
 {
     static const HWND window = unshownWindow(L"Zorplet2Program", programProcedure, 0, 0, HWND_MESSAGE);

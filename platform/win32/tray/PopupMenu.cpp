@@ -28,7 +28,7 @@ HMENU makeMenu(const MenuItem& parent, std::vector<MenuItem*>& commands)
                         caption.c_str());
         } else {
             commands.push_back(item);
-            AppendMenuW(menu, MF_STRING | (item->checked() ? MF_CHECKED : MF_UNCHECKED), commands.size(),
+            AppendMenuW(menu, MF_STRING | (item->checked() != False ? MF_CHECKED : MF_UNCHECKED), commands.size(),
                         caption.c_str());
         }
     }

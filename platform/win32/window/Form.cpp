@@ -26,9 +26,6 @@ namespace {
 
 constexpr wchar_t formClassName[] = L"Zorplet2Form";
 
-// The timer of the key repeat filter's wait for a release.
-constexpr UINT_PTR keyReleaseTimer = 1;
-
 // Double-clicks are told apart by the window class.
 void registerFormClass(WNDPROC procedure)
 {
@@ -76,7 +73,7 @@ std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
 // The window icon is also the taskbar button's. A hidden window takes it when it is shown: setting an icon costs
-// the start-up, before the tray icon, a round to the display for each of its sizes.
+// the start-up, before the tray icon, a round to the display for each of its sizes (bench.sh's wine_exec_to_tray).
 void Form::setIcon(const Picture& picture)
 {
     Journal::write([&] { return "Icon " + picture.path(); });
@@ -166,14 +163,6 @@ FormWindow::FormWindow(Form& form)
               if (GetCapture() == window)
                   ReleaseCapture();
           })
-    , keys([this](int key, int shift) { deliverKey(true, key, shift); },
-           [this](int key, int shift) { deliverKey(false, key, shift); },
-           [this](int milliseconds) {
-               if (milliseconds > 0)
-                   SetTimer(window, keyReleaseTimer, static_cast<UINT>(milliseconds), nullptr);
-               else
-                   KillTimer(window, keyReleaseTimer);
-           })
 {
     registerFormClass(procedure);
     // Made on the primary monitor, at its scale.
@@ -297,21 +286,16 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        key(true, wParam, lParam);
+        key(true, wParam);
         if (message == WM_KEYDOWN)
             return 0;
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        key(false, wParam, lParam);
+        key(false, wParam);
         if (message == WM_KEYUP)
             return 0;
         break;
-    case WM_TIMER:
-        if (wParam != keyReleaseTimer)
-            break;
-        keys.flush();
-        return 0;
     // Once its window is unloaded the program has nothing left to show: it ends.
     case WM_CLOSE:
         if (ending())
@@ -381,7 +365,6 @@ constexpr WPARAM anyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 // On a control with a DblClick route a double-click's second press is that alone; elsewhere it is an ordinary press.
 void FormWindow::pressed(int button, WPARAM held, bool doubleClick)
 {
-    keys.flush();
     if (ending())
         return;
     const PointerPlace at = pointer();
@@ -401,31 +384,19 @@ void FormWindow::moved(WPARAM held)
 
 void FormWindow::released(int button, WPARAM held)
 {
-    keys.flush();
     if (ending())
         return;
     mouse.release(button, (held & anyButton) == 0, win32::shiftState(), pointer());
 }
 
-// A held key repeats its WM_KEYDOWN, marked by bit 30 of lParam (the key was down before), with no release between.
-// The keys take the repeat rule of the other backend: repeated presses pass, and the device's held flags make them
-// harmless; a release passes after the filter's brief wait, in order with the other input.
-void FormWindow::key(bool down, WPARAM virtualKey, LPARAM flags)
+// A held key repeats its WM_KEYDOWN with no release between: the repeated presses pass, and the device's held flags
+// make them harmless.
+void FormWindow::key(bool down, WPARAM virtualKey)
 {
-    const KeyRepeatFilter::Key event{static_cast<int>(virtualKey), win32::shiftState(),
-                                     static_cast<DWORD>(GetMessageTime()), down && (flags & (LPARAM{1} << 30)) != 0};
-    if (down)
-        keys.pressed(event);
-    else
-        keys.released(event);
-}
-
-void FormWindow::deliverKey(bool down, int virtualKey, int shift)
-{
-    const int code = win32::virtualKeyCode(static_cast<WPARAM>(virtualKey));
+    const int code = win32::virtualKeyCode(virtualKey);
     const Form::KeyHandler& handler = down ? form.KeyDown : form.KeyUp;
     if (!ending() && code != 0 && handler)
-        handler(code, shift);
+        handler(code, win32::shiftState());
 }
 
 // The cursor of the control under the pointer, or the arrow; a held press keeps the cursor it began with.

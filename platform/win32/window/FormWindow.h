@@ -4,7 +4,6 @@
 #include "platform/FaceCanvas.h"
 #include "platform/Form.h"
 #include "platform/FormMouse.h"
-#include "platform/KeyRepeatFilter.h"
 #include "platform/PixelRegion.h"
 
 #include "platform/win32/WindowsApi.h"
@@ -38,9 +37,8 @@ private:
     void pressed(int button, WPARAM held, bool doubleClick);
     void moved(WPARAM held);
     void released(int button, WPARAM held);
-    void key(bool down, WPARAM virtualKey, LPARAM flags);
-    // Hands a key that passed the repeat filter to the form's handler.
-    void deliverKey(bool down, int virtualKey, int shift);
+    // Hands a key going down or up to the form's handler.
+    void key(bool down, WPARAM virtualKey);
     void dpiChanged(unsigned dpi, const RECT& suggested);
     // The pointer in pixels of the form, from its place on the screen when the message arose and the window's place
     // now: a drag moves the window between the two.
@@ -54,7 +52,6 @@ private:
     PixelRegion outline;
     FaceCanvas canvas;
     FormMouse mouse;
-    KeyRepeatFilter keys;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/window/InputCodes.h"
 
+#include "platform/VBTypes.h"
+
 namespace platform::win32 {
 
 int virtualKeyCode(WPARAM virtualKey)
@@ -27,13 +29,14 @@ int virtualKeyCode(WPARAM virtualKey)
 
 int shiftState()
 {
-    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0)
-        | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+    return (GetKeyState(VK_SHIFT) < 0 ? ShiftMask : 0) | (GetKeyState(VK_CONTROL) < 0 ? CtrlMask : 0)
+        | (GetKeyState(VK_MENU) < 0 ? AltMask : 0);
 }
 
 int buttonCode(WPARAM held)
 {
-    return (held & MK_LBUTTON ? 1 : 0) | (held & MK_RBUTTON ? 2 : 0) | (held & MK_MBUTTON ? 4 : 0);
+    return (held & MK_LBUTTON ? LeftButton : 0) | (held & MK_RBUTTON ? RightButton : 0)
+        | (held & MK_MBUTTON ? MiddleButton : 0);
 }
 
 } // namespace platform::win32

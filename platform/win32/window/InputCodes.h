@@ -5,13 +5,13 @@
 
 namespace platform::win32 {
 
-// The key code a handler receives for a virtual key; 0 for keys the device never needs, as on the other backend.
+// The key code a handler receives for a virtual key; 0 for keys the device never needs.
 int virtualKeyCode(WPARAM virtualKey);
 
-// Shift state of the keyboard now: 1 Shift, 2 Ctrl, 4 Alt, added together.
+// The shift state of the keyboard now: ShiftMask, CtrlMask and AltMask of the keys held, added together.
 int shiftState();
 
-// Button codes of the MK_ flags of a mouse message: 1 left, 2 right, 4 middle, added together.
+// The button codes (LeftButton, RightButton, MiddleButton) of the MK_ flags of a mouse message, added together.
 int buttonCode(WPARAM held);
 
 } // namespace platform::win32

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "check/SkinCheck.h"
+#include "check/AssetCheck.h"
 
 #include "check/DecoderGaps.h"
 #include "check/PictureRules.h"
-#include "check/SkinFiles.h"
+#include "check/FolderFiles.h"
 #include "face/AssetPath.h"
 #include "platform/App.h"
 #include "platform/Picture.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> pictureProblems(const SkinFile& file, const std::string& path)
+std::vector<std::string> pictureProblems(const FolderFile& file, const std::string& path)
 {
     const platform::PictureFile picture = platform::readPictureFile(path);
     if (!picture.error.empty())
@@ -33,9 +33,9 @@ std::vector<std::string> cueProblems(const std::string& path)
     return unplayable.empty() ? std::vector<std::string>() : std::vector<std::string>{unplayable};
 }
 
-std::vector<std::string> problemsOf(const SkinFile& file, const std::string& path)
+std::vector<std::string> problemsOf(const FolderFile& file, const std::string& path)
 {
-    return file.kind == SkinFile::Cue ? cueProblems(path) : pictureProblems(file, path);
+    return file.kind == FolderFile::Cue ? cueProblems(path) : pictureProblems(file, path);
 }
 
 std::string summary(std::size_t files, int problems)
@@ -48,15 +48,15 @@ std::string summary(std::size_t files, int problems)
 
 } // namespace
 
-int CheckSkin(const std::string& directory, std::ostream& out)
+int CheckAssets(const std::string& directory, std::ostream& out)
 {
     if (const std::string problem = platform::notAFolder(directory); !problem.empty()) {
         out << directory << ": " << problem << '\n';
         return 1;
     }
-    const std::vector<SkinFile> files = SkinFiles();
+    const std::vector<FolderFile> files = FolderFiles();
     int problems = 0;
-    for (const SkinFile& file : files) {
+    for (const FolderFile& file : files) {
         const std::string relative = NativeRelativePath(file.relativePath);
         for (const std::string& problem : problemsOf(file, directory + relative)) {
             out << relative.substr(1) << ": " << problem << '\n';

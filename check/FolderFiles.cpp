@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "check/SkinFiles.h"
+#include "check/FolderFiles.h"
 
 #include "face/AssetFiles.h"
 #include "face/ColorSchemes.h"
@@ -60,20 +60,20 @@ platform::Rect ControlPixels(const char* name, int index)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(design->width), twipsToPixels(design->height)};
 }
 
-std::vector<SkinFile> SkinFiles()
+std::vector<FolderFile> FolderFiles()
 {
     const std::map<std::string, ShowingControl> shown = showingControls();
     const std::vector<std::string> cues = AssetFiles::cues();
-    std::vector<SkinFile> files;
+    std::vector<FolderFile> files;
     for (const std::string& path : AssetFiles::all()) {
         if (std::find(cues.begin(), cues.end(), path) != cues.end()) {
-            files.push_back({path, SkinFile::Cue, {}});
+            files.push_back({path, FolderFile::Cue, {}});
             continue;
         }
         const ShowingControl& control = shown.at(path);
-        const SkinFile::Kind kind = std::strcmp(control.name, "FrontView") == 0 ? SkinFile::FrontFace
-            : std::strcmp(control.name, "BackView") == 0                        ? SkinFile::BackFace
-                                                                                : SkinFile::Picture;
+        const FolderFile::Kind kind = std::strcmp(control.name, "FrontView") == 0 ? FolderFile::FrontFace
+            : std::strcmp(control.name, "BackView") == 0                        ? FolderFile::BackFace
+                                                                                : FolderFile::Picture;
         files.push_back({path, kind, ControlPixels(control.name, control.index)});
     }
     return files;

@@ -138,7 +138,7 @@ QString summary(int problems)
 
 } // namespace
 
-class SkinCheckTest : public QObject {
+class AssetCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -146,7 +146,7 @@ private slots:
     void reportsEveryFault();
 };
 
-void SkinCheckTest::reportsEveryFault_data()
+void AssetCheckTest::reportsEveryFault_data()
 {
     QTest::addColumn<QList<Fault>>("faults");
     QTest::addColumn<QList<Expected>>("expected");
@@ -209,7 +209,7 @@ void SkinCheckTest::reportsEveryFault_data()
                                                            {"sounds/beep.wav", "1 Hz"}};
 }
 
-void SkinCheckTest::reportsEveryFault()
+void AssetCheckTest::reportsEveryFault()
 {
     QFETCH(QList<Fault>, faults);
     QFETCH(QList<Expected>, expected);
@@ -231,5 +231,5 @@ void SkinCheckTest::reportsEveryFault()
     QCOMPARE(lines.constLast(), summary(int(expected.size())));
 }
 
-QTEST_GUILESS_MAIN(SkinCheckTest)
-#include "tst_skin_check.moc"
+QTEST_GUILESS_MAIN(AssetCheckTest)
+#include "tst_asset_check.moc"

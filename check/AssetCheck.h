@@ -8,4 +8,4 @@
 // with the program's own readers: one line per problem (the file relative to the directory, and what is wrong),
 // then a summary line; or one line that names the directory when it is not a folder. Files the device never reads
 // are not looked at. Gives 0 when all is well, else 1.
-int CheckSkin(const std::string& directory, std::ostream& out);
+int CheckAssets(const std::string& directory, std::ostream& out);

@@ -7,7 +7,7 @@
 #include <vector>
 
 // What the device asks of one of the files in its asset folders.
-struct SkinFile {
+struct FolderFile {
     enum Kind { Picture, FrontFace, BackFace, Cue };
 
     std::string relativePath; // as AssetPath takes it
@@ -17,7 +17,7 @@ struct SkinFile {
 };
 
 // Every file the device reads from its asset folders, each once, folder by folder.
-std::vector<SkinFile> SkinFiles();
+std::vector<FolderFile> FolderFiles();
 
 // Where a control of the device window lies once the load sequence has placed it, at its design size (pixels).
 platform::Rect ControlPixels(const char* name, int index = -1);
