@@ -4,9 +4,6 @@
 # CPack's zip lists its members in the order the file system lists the tree, and gives each the owner of the file
 # that the build made: it is packed again here with Info-ZIP's zip, the members by name, with no owners (-X), their
 # times (the source's, reproducible_staging.cmake) in UTC.
-#
-# The .deb's own members (debian-binary, control.tar.gz, data.tar.*) are written as the umask lets them, and the
-# .deb keeps their modes: each becomes 0644, as dpkg-deb writes them.
 function(zorplet_pack_zip_again package)
   if(CPACK_INCLUDE_TOPLEVEL_DIRECTORY)
     set(top ${CPACK_TOPLEVEL_DIRECTORY})
@@ -26,28 +23,59 @@ function(zorplet_pack_zip_again package)
   set(ENV{TZ} "${zone}")
 endfunction()
 
-# The members of an ar archive follow its 8-byte signature, each a 60-byte header in text (name, time, owner,
-# group, mode at 40, size at 48) and its data, padded to an even length.
-function(zorplet_fix_member_modes package)
-  set(mode ${CPACK_TOPLEVEL_DIRECTORY}/ar-member-mode)
-  file(WRITE ${mode} "100644  ")
-  file(SIZE ${package} size)
-  set(at 8)
-  while(at LESS size)
-    file(READ ${package} header OFFSET ${at} LIMIT 60)
-    string(SUBSTRING "${header}" 48 10 length)
-    string(STRIP "${length}" length)
-    math(EXPR mode_at "${at} + 40")
-    execute_process(COMMAND dd of=${package} bs=1 seek=${mode_at} conv=notrunc status=none INPUT_FILE ${mode}
-      COMMAND_ERROR_IS_FATAL ANY)
-    math(EXPR at "${at} + 60 + ${length} + ${length} % 2")
-  endwhile()
+# CPack's .deb depends on the file system it is staged on: its Installed-Size adds up the folders' sizes as the file
+# system gives them (4 KiB each on ext4, other sizes on tmpfs), and its own members (debian-binary, control.tar.gz,
+# data.tar.*) keep the modes the umask gave them. Its control archive is packed again here with the installed size
+# of the files alone, CPack's members in CPack's order with CPack's modes, owned by root and dated by the source;
+# then the .deb itself, of CPack's members, each 0644, owned by root and dated by the source, as dpkg-deb writes them.
+function(zorplet_pack_deb_again package)
+  set(work ${CPACK_TEMPORARY_DIRECTORY})
+  file(GLOB_RECURSE installed RELATIVE ${work} ${work}/*)
+  list(FILTER installed INCLUDE REGEX "/")
+  set(total 0)
+  foreach(file IN LISTS installed)
+    file(SIZE ${work}/${file} size)
+    math(EXPR total "${total} + ${size}")
+  endforeach()
+  math(EXPR kib "(${total} + 1023) / 1024")
+
+  set(control ${CPACK_TOPLEVEL_DIRECTORY}/control-again)
+  file(REMOVE_RECURSE ${control})
+  file(MAKE_DIRECTORY ${control})
+  execute_process(COMMAND tar --extract --preserve-permissions --file ${work}/control.tar.gz
+    WORKING_DIRECTORY ${control} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar --list --file ${work}/control.tar.gz OUTPUT_VARIABLE members
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" members "${members}")
+  file(READ ${control}/control fields)
+  string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${kib}" fields "${fields}")
+  file(WRITE ${control}/control "${fields}")
+  execute_process(
+    COMMAND tar --create --format=gnu --owner=root:0 --group=root:0 --mtime=@$ENV{SOURCE_DATE_EPOCH}
+            --no-recursion --file - ${members}
+    COMMAND gzip -9 -n
+    WORKING_DIRECTORY ${control} OUTPUT_FILE ${work}/control.tar.gz COMMAND_ERROR_IS_FATAL ANY)
+
+  file(GLOB data RELATIVE ${work} ${work}/data.tar*)
+  execute_process(COMMAND sh -c [[
+      deb=$1 time=$2
+      shift 2
+      {
+        printf '!<arch>\n'
+        for member; do
+          size=$(stat -c %s "$member")
+          printf '%-16s%-12s%-6s%-6s%-8s%-10s`\n' "$member" "$time" 0 0 100644 "$size"
+          cat "$member"
+          [ $((size % 2)) -eq 0 ] || printf '\n'
+        done
+      } > "$deb"]] sh ${package} $ENV{SOURCE_DATE_EPOCH} debian-binary control.tar.gz ${data}
+    WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "[.]zip$")
     zorplet_pack_zip_again(${package})
   elseif(package MATCHES "[.]deb$")
-    zorplet_fix_member_modes(${package})
+    zorplet_pack_deb_again(${package})
   endif()
 endforeach()

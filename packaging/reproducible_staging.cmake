@@ -37,3 +37,12 @@ foreach(folder IN LISTS folders)
   string(REPLACE "/" "\\" folder "${folder}")
   string(APPEND CPACK_NSIS_DELETE_DIRECTORIES "  RMDir \"$INSTDIR\\${folder}\"\n")
 endforeach()
+
+# The installer also keeps the time of the page options file that CPack writes beside its script just before it
+# runs makensis, the clock's time. CPack leaves a file that already holds the same text as it is, so the same
+# text, from CPack's own template, is written here first with the source's time.
+if(CPACK_GENERATOR MATCHES "NSIS")
+  set(options ${CPACK_TOPLEVEL_DIRECTORY}/NSIS.InstallOptions.ini)
+  configure_file(${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in ${options} @ONLY)
+  execute_process(COMMAND touch --date=@$ENV{SOURCE_DATE_EPOCH} ${options} COMMAND_ERROR_IS_FATAL ANY)
+endif()
