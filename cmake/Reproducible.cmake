@@ -28,7 +28,7 @@ else()
   endif()
   if(NOT DEFINED ZORPLET_SOURCE_DATE_EPOCH)
     file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog.in release REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^.*>  " "" release "${release}")
+    string(REGEX REPLACE "^ -- .*  " "" release "${release}")
     execute_process(COMMAND date -u -d "${release}" +%s OUTPUT_VARIABLE ZORPLET_SOURCE_DATE_EPOCH
       OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   endif()
