@@ -43,8 +43,9 @@ echo "Building ${commit:0:12} in $first"
 echo "Building ${commit:0:12} again in $second"
 (umask 002; export SOURCE_DATE_EPOCH=$commit_time LC_ALL=C TZ=CHAST-12:45; build "$second")
 
+read -r -a files <<< "$(shipped "$first")"
 differing=()
-for file in $(shipped "$first"); do
+for file in "${files[@]}"; do
   if cmp -s "$first/$file" "$second/$file"; then
     echo "same:    $(cd "$first" && sha256sum "$file")"
   else
@@ -52,6 +53,7 @@ for file in $(shipped "$first"); do
     differing+=("$file")
   fi
 done
+echo "reproducible: $((${#files[@]} - ${#differing[@]})) passed, ${#differing[@]} failed"
 [ ${#differing[@]} -gt 0 ] || exit 0
 
 if ! command -v diffoscope > /dev/null; then
