@@ -30,12 +30,11 @@ build() {
   "$source/scripts/build_windows.sh" > /dev/null
 }
 
-# The files compared, as paths below a clone.
+# The files compared, on one line as paths below a clone.
 shipped() {
   local source=$1
-  echo build/zorplet2 build/zorplet_sound.so
-  (cd "$source" && echo build/zorplet2_*.deb build-win/zorplet2.exe build-win/zorplet2-*-win64.zip \
-    build-win/zorplet2-*-win64.exe)
+  (cd "$source" && echo build/zorplet2 build/zorplet_sound.so build/zorplet2_*.deb build-win/zorplet2.exe \
+    build-win/zorplet2-*-win64.zip build-win/zorplet2-*-win64.exe)
 }
 
 echo "Building ${commit:0:12} in $first"
