@@ -17,3 +17,7 @@ ExternalProject_Add(zorplet_asset_files
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${ZORPLET_STORED_IMAGES}
   INSTALL_COMMAND "")
+
+# Every program and DLL the build links carries no time of its own in its PE header (GNU ld writes the clock's
+# time there by default), so that the same source links to the same bytes.
+add_link_options(-Wl,--no-insert-timestamp)
