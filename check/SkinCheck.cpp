@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "check/SkinCheck.h"
 
-#include "check/DecoderGaps.h"
 #include "check/PictureRules.h"
 #include "check/SkinFiles.h"
+#include "check/SoundRules.h"
 #include "face/AssetPath.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
