@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/GifDecoder.h"
 
+#include "platform/PictureLimits.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,12 +16,6 @@ namespace {
 
 constexpr char cutShort[] = "The GIF data is damaged or cut short";
 constexpr char damaged[] = "The GIF data is damaged";
-
-// The bound on a picture's size that the image readers keep: 256 MB of 32-bit pixels.
-bool tooLarge(unsigned width, unsigned height)
-{
-    return std::uint64_t{width} * height * 4 > std::uint64_t{256} * 1024 * 1024;
-}
 
 // The bytes of a stream, read from the front; reading past the end is told by `ok`.
 struct Reader {
@@ -206,7 +203,7 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
     in.skip(2);
     if (!in.ok)
         return cutShort;
-    if (screenWidth == 0 || screenHeight == 0 || tooLarge(screenWidth, screenHeight))
+    if (screenWidth == 0 || screenHeight == 0 || imageTooLarge(screenWidth, screenHeight))
         return "The picture is too large or has no size";
     const std::vector<std::uint32_t> screenColours = colourTable(in, screenFlags);
 
@@ -247,7 +244,7 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
                     return cutShort;
                 continue;
             }
-            if (imageWidth == 0 || imageHeight == 0 || tooLarge(imageWidth, imageHeight))
+            if (imageWidth == 0 || imageHeight == 0 || imageTooLarge(imageWidth, imageHeight))
                 return "The image is too large or has no size";
             colours = (flags & 0x80) ? colourTable(in, flags) : screenColours;
             if (colours.empty())
@@ -272,10 +269,24 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
     if (!haveImage)
         return "The file holds no image";
 
+    // Colour indices need an index for the clear pixels: the transparent one, or one that the colour table leaves
+    // free, unless the image covers the whole canvas.
+    const bool covered = left == 0 && top == 0 && width >= screenWidth && height >= screenHeight;
+    const std::size_t clearIndex = transparent >= 0 ? static_cast<std::size_t>(transparent) : colours.size();
+    const bool indexed = covered || clearIndex < 256;
     Image canvas;
     canvas.width = static_cast<int>(screenWidth);
     canvas.height = static_cast<int>(screenHeight);
-    canvas.pixels.assign(std::size_t{screenWidth} * screenHeight, 0);
+    const std::size_t canvasSize = std::size_t{screenWidth} * screenHeight;
+    if (indexed) {
+        canvas.palette.assign(256, 0);
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            if (static_cast<int>(index) != transparent)
+                canvas.palette[index] = colours[index];
+        canvas.indices.assign(canvasSize, static_cast<unsigned char>(std::min<std::size_t>(clearIndex, 255)));
+    } else {
+        canvas.pixels.assign(canvasSize, 0);
+    }
     const std::vector<unsigned> rows = rowOrder(height, interlaced);
     for (unsigned row = 0; row < height; ++row) {
         const unsigned y = top + rows[row];
@@ -286,7 +297,11 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
                 continue;
             if (static_cast<std::size_t>(index) >= colours.size())
                 return "A pixel names a colour outside the colour table";
-            canvas.pixels[std::size_t{y} * screenWidth + left + x] = colours[index];
+            const std::size_t at = std::size_t{y} * screenWidth + left + x;
+            if (indexed)
+                canvas.indices[at] = static_cast<unsigned char>(index);
+            else
+                canvas.pixels[at] = colours[index];
         }
     }
     picture = std::move(canvas);

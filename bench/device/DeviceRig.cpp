@@ -5,9 +5,9 @@
 #include "face/AssetPath.h"
 #include "face/ColorSchemes.h"
 #include "face/FacePictureFiles.h"
+#include "platform/Picture.h"
 #include "platform/ShellNotify.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/picture/PictureFiles.h"
 #include "platform/qt/window/FormWindow.h"
 
 #include <QApplication>
@@ -136,10 +136,7 @@ QStringList DeviceRig::schemeFiles(int number)
 
 QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(DefaultScheme))); }
 
-bool DeviceRig::bareDecode(const QString& path)
-{
-    return platform::qt::readPicture(path.toStdString()).error.isEmpty();
-}
+bool DeviceRig::bareDecode(const QString& path) { return platform::readPictureFile(path.toStdString()).error.empty(); }
 
 void LoadRig::create()
 {

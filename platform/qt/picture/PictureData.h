@@ -12,7 +12,7 @@
 namespace platform {
 
 struct Picture::Data {
-    QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as decodeGif makes them)
+    QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as the layer's decoder makes them)
     // Every image of an icon file, until they make its icon at its first use; none for a GIF.
     mutable QList<QImage> iconImages;
     mutable QIcon icon;
