@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/ShellNotify.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/picture/PictureData.h"
 #include "platform/qt/window/FormWindow.h"
 
 #include <QApplication>
@@ -136,7 +137,14 @@ QStringList DeviceRig::schemeFiles(int number)
 
 QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(DefaultScheme))); }
 
-bool DeviceRig::bareDecode(const QString& path) { return platform::readPictureFile(path.toStdString()).error.empty(); }
+bool DeviceRig::bareDecode(const QString& path)
+{
+    const platform::PictureFile file = platform::readPictureFile(path.toStdString());
+    for (const platform::Image& image : file.images)
+        if (platform::qt::qImageOf(image).isNull())
+            return false;
+    return file.error.empty();
+}
 
 void LoadRig::create()
 {

@@ -16,23 +16,6 @@ namespace platform {
 
 namespace {
 
-// An image of ours as Qt's, in a copy of its own: colour indices stay indices.
-QImage qImageOf(const Image& image)
-{
-    if (!image.isIndexed())
-        return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
-                      QImage::Format_ARGB32)
-            .copy();
-    QImage indexed(image.width, image.height, QImage::Format_Indexed8);
-    if (indexed.isNull())
-        return indexed;
-    indexed.setColorTable(QList<QRgb>(image.palette.begin(), image.palette.end()));
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(indexed.scanLine(y), image.indices.data() + static_cast<std::size_t>(y) * image.width,
-                    static_cast<std::size_t>(image.width));
-    return indexed;
-}
-
 Image imageOf(const QImage& decoded)
 {
     const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
@@ -74,7 +57,7 @@ std::shared_ptr<const Picture::Data> backend::nativePicture(PictureFile file, Ha
 {
     auto data = std::make_shared<Picture::Data>();
     const Image& picture = file.picture();
-    data->image = qImageOf(picture);
+    data->image = qt::qImageOf(picture);
     if (!picture.isIndexed())
         data->image = data->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (data->image.isNull()) {
@@ -83,13 +66,29 @@ std::shared_ptr<const Picture::Data> backend::nativePicture(PictureFile file, Ha
     }
     if (file.isIcon)
         for (const Image& image : file.images)
-            data->iconImages.append(qImageOf(image));
+            data->iconImages.append(qt::qImageOf(image));
     data->handle = handle;
     data->path = path;
     return data;
 }
 
 namespace qt {
+
+QImage qImageOf(const Image& image)
+{
+    if (!image.isIndexed())
+        return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
+                      QImage::Format_ARGB32)
+            .copy();
+    QImage indexed(image.width, image.height, QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return indexed;
+    indexed.setColorTable(QList<QRgb>(image.palette.begin(), image.palette.end()));
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(indexed.scanLine(y), image.indices.data() + static_cast<std::size_t>(y) * image.width,
+                    static_cast<std::size_t>(image.width));
+    return indexed;
+}
 
 const QImage& imageOf(const Picture& picture)
 {

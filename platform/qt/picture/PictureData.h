@@ -25,6 +25,9 @@ struct Picture::Data {
 
 namespace qt {
 
+// An image of the layer as Qt's, in a copy of its own: colour indices stay indices; a null image where Qt cannot
+// make one of that size.
+QImage qImageOf(const Image& image);
 // The picture's image as Qt draws it; a null image for a null picture.
 const QImage& imageOf(const Picture& picture);
 // Every image of the file, for use as a window or tray icon.
