@@ -16,6 +16,8 @@ namespace {
 
 constexpr char cutShort[] = "The GIF data is damaged or cut short";
 constexpr char damaged[] = "The GIF data is damaged";
+// Pixels are bytes: no LZW code size above 8 makes sense.
+constexpr unsigned maxCodeSize = 8;
 
 // The bytes of a stream, read from the front; reading past the end is told by `ok`.
 struct Reader {
@@ -89,8 +91,7 @@ const char* decompress(const std::vector<unsigned char>& data, unsigned minimumC
                        std::vector<unsigned char>& indices)
 {
     constexpr unsigned maxCodes = 4096;
-    // Pixels are bytes: no code size above 8 makes sense.
-    if (minimumCodeSize > 8)
+    if (minimumCodeSize > maxCodeSize)
         return damaged;
     std::array<std::uint16_t, maxCodes> prefix{};
     std::array<unsigned char, maxCodes> suffix{};
@@ -237,10 +238,15 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
             const unsigned flags = in.byte();
             if (!in.ok)
                 return cutShort;
+            // The images after the first are read past, but their LZW code size must be one that pixels can have.
             if (haveImage) {
                 colourTable(in, flags);
-                in.byte();
-                if (!in.ok || !in.subBlocks(nullptr))
+                const unsigned codeSize = in.byte();
+                if (!in.ok)
+                    return cutShort;
+                if (codeSize > maxCodeSize)
+                    return damaged;
+                if (!in.subBlocks(nullptr))
                     return cutShort;
                 continue;
             }

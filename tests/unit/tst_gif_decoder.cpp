@@ -135,6 +135,7 @@ private slots:
     void decodesAsQtDoes();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void refusesCodesNotYetDefined();
     void sharedDecoderAgreesOnFiles();
     void sharedDecoderAgreesOnEveryCut();
 };
@@ -219,6 +220,20 @@ void GifDecoderTest::refusesDamagedFiles()
     const QImage shared = sharedDecodes(bytes, error);
     QVERIFY(shared.isNull());
     QVERIFY(!error.isEmpty());
+}
+
+// A file whose LZW data name a code beyond those defined so far (found by fuzzing): giflib passes it with pixels of
+// its own making, the layer's decoder refuses it as damaged.
+void GifDecoderTest::refusesCodesNotYetDefined()
+{
+    const QByteArray bytes =
+        QByteArray::fromBase64("R0lGODlhCgAKAPMAAD4+QlhZXmFiZ3J0ent9hGprcYSGjY2Olp6gqZaXoAAAAAAAAAAAAAAA"
+                               "AAAAAAAAACH5BAEAAAoALAAAACAKAAoAAAQwUElAgZwgBCHoDJaXoAAAAAAAEEZ5GghytJRA"
+                               "HHJyDPV46DtTIXUIYgqFkOdSsUgiADs=");
+    QString error;
+    QVERIFY(!giflib::decodeGif(bytes, error).isNull());
+    QVERIFY(sharedDecodes(bytes, error).isNull());
+    QCOMPARE(error, QStringLiteral("The GIF data is damaged"));
 }
 
 // Every GIF of the program's asset folders, and the files the fuzzing kept.
