@@ -85,6 +85,7 @@ inline constexpr char FolderInPlace[] = "A folder stands where the file should b
 inline constexpr char DeviceInPlace[] = "A FIFO or a device stands where the file should be";
 inline constexpr char FileTooLarge[] = "The file is far larger than any picture";
 inline constexpr char FileEmpty[] = "The file is empty";
+inline constexpr char NotDecoded[] = "The picture could not be decoded";
 
 // Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
 std::string journalTwips(float value);

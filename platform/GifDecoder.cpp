@@ -251,7 +251,7 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
                 continue;
             }
             if (imageWidth == 0 || imageHeight == 0 || imageTooLarge(imageWidth, imageHeight))
-                return "The image is too large or has no size";
+                return ImageTooLarge;
             colours = (flags & 0x80) ? colourTable(in, flags) : screenColours;
             if (colours.empty())
                 return "The image has no colour table";

@@ -112,7 +112,7 @@ PictureFile decodePicture(const unsigned char* bytes, std::size_t size)
     }
     // A decoder that gives no picture has failed, whatever it said.
     if (file.error.empty() && (file.images.empty() || file.picture().isNull()))
-        file.error = "The picture could not be decoded";
+        file.error = backend::NotDecoded;
     if (!file.error.empty()) {
         file.images.clear();
         file.pictureIndex = 0;

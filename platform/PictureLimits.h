@@ -13,5 +13,7 @@ inline constexpr std::int64_t maxPictureBytes = 16 * 1024 * 1024;
 inline constexpr std::uint64_t maxImageBytes = 256 * 1024 * 1024;
 
 inline bool imageTooLarge(std::uint64_t width, std::uint64_t height) { return width * height * 4 > maxImageBytes; }
+// What the readers say of an image beyond that bound, or of no size.
+inline constexpr char ImageTooLarge[] = "The image is too large or has no size";
 
 } // namespace platform

@@ -42,7 +42,7 @@ std::string backend::decodeSystemIcon(const unsigned char* bytes, std::size_t si
     do {
         const QSize imageSize = reader.size();
         if (imageSize.isValid() && imageTooLarge(imageSize.width(), imageSize.height()))
-            return "The image is too large or has no size";
+            return ImageTooLarge;
         const QImage image = reader.read();
         if (image.isNull())
             return reader.errorString().toStdString();

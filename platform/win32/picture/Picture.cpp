@@ -50,18 +50,18 @@ std::string frameImage(IWICBitmapFrameDecode* frame, Image& image)
     if (FAILED(imagingFactory()->CreateFormatConverter(converter.out()))
         || FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                         WICBitmapPaletteTypeCustom)))
-        return "The picture could not be decoded";
+        return backend::NotDecoded;
     UINT width = 0;
     UINT height = 0;
     converter->GetSize(&width, &height);
     if (width == 0 || height == 0 || imageTooLarge(width, height))
-        return "The image is too large or has no size";
+        return ImageTooLarge;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
     if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
                                      reinterpret_cast<BYTE*>(image.pixels.data()))))
-        return "The picture could not be decoded";
+        return backend::NotDecoded;
     return {};
 }
 
@@ -144,14 +144,14 @@ std::string backend::decodeSystemIcon(const unsigned char* bytes, std::size_t si
         || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes), static_cast<DWORD>(size)))
         || FAILED(
             imagingFactory()->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad, decoder.out())))
-        return "The picture could not be decoded";
+        return backend::NotDecoded;
     UINT frames = 0;
     decoder->GetFrameCount(&frames);
     for (UINT k = 0; k < frames; ++k) {
         Com<IWICBitmapFrameDecode> frame;
         Image image;
         if (FAILED(decoder->GetFrame(k, frame.out())))
-            return "The picture could not be decoded";
+            return backend::NotDecoded;
         if (std::string problem = frameImage(frame.p, image); !problem.empty())
             return problem;
         images.push_back(std::move(image));
