@@ -277,7 +277,7 @@ awk '{
     printf "%-20s %12.1f %12.1f %5s %7.2f %6.2f %s\n", $1, $2, $3, $4, ratio, $5, (ratio <= $5) ? "yes" : "NO"
 }' "$results"
 echo
-echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
+echo "limits: press_release, scheme_change: bare reads and decodes of the same GIF files (our decoder);"
 echo "  load_sequence: the same for its 19 files, the two ICO files by our icon decoder; tick: the character's rectangle"
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
 echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"

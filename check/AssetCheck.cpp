@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "check/AssetCheck.h"
 
-#include "check/DecoderGaps.h"
-#include "check/PictureRules.h"
 #include "check/FolderFiles.h"
+#include "check/PictureRules.h"
+#include "check/SoundRules.h"
 #include "face/AssetPath.h"
 #include "platform/App.h"
 #include "platform/Picture.h"

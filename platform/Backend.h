@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Cursor.h"
+#include "platform/CursorDecoder.h"
 #include "platform/Handles.h"
 #include "platform/Picture.h"
 
@@ -56,12 +58,26 @@ void removeAllTrayIcons();
 // WM_MOUSEMOVE on its MouseMove handler, with the mouse message as x in pixels.
 void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage);
 
-// A new icon handle for the picture, which finds it while something still holds it; the handles of pictures gone
-// since are dropped.
-Handle newPictureHandle(const std::shared_ptr<const Picture::Data>& data);
-// Which image of an icon file, given their sizes in the file's order, stands for the file, as the system's large
-// icons are: the first one of the size nearest to theirs.
-std::size_t largeIconIndex(const std::vector<Size>& sizes);
+// A file that the backend has opened for reading, and its size in bytes then.
+struct OpenFile {
+    std::intptr_t handle = -1;
+    std::int64_t size = 0;
+};
+// Opens the file at `path` for reading at once, without waiting for a FIFO or a device, and keeps it open only where
+// it is a regular file; else says why not, in the words below where they fit and in the system's own otherwise.
+std::string openRegularFile(const std::string& path, OpenFile& file);
+// Reads the file's next bytes, up to `count` of them, into `into` and sets how many (none at its end); or says why
+// not.
+std::string readFromFile(const OpenFile& file, unsigned char* into, std::size_t count, std::size_t& read);
+void closeFile(const OpenFile& file);
+// Every image of an icon file that the layer's own decoder leaves to the system's reader, in the file's order; or
+// why that cannot read it. An image larger than the bound of PictureLimits.h is refused before its pixels are made.
+std::string decodeSystemIcon(const unsigned char* bytes, std::size_t size, std::vector<Image>& images);
+// The backend's picture of a decoded file, with that icon handle and path; or none, and why not.
+std::shared_ptr<const Picture::Data> nativePicture(PictureFile file, Handle handle, const std::string& path,
+                                                   std::string& problem);
+// The backend's mouse pointer of a cursor file's shape; none where the system refuses it.
+std::shared_ptr<const Cursor::Data> nativeCursor(const CursorShape& shape);
 // A picture's pixels as a face is composed of them, top row first, rows `stride` pixels apart: premultiplied 32-bit
 // pixels (0xAARRGGBB), or indices into a palette of 256 such colours, each opaque or clear (0); neither for a null
 // picture.
@@ -82,6 +98,7 @@ inline constexpr char FolderInPlace[] = "A folder stands where the file should b
 inline constexpr char DeviceInPlace[] = "A FIFO or a device stands where the file should be";
 inline constexpr char FileTooLarge[] = "The file is far larger than any picture";
 inline constexpr char FileEmpty[] = "The file is empty";
+inline constexpr char NotDecoded[] = "The picture could not be decoded";
 // What notAFolder says of a path that does not lead to a folder.
 inline constexpr char FolderNotFound[] = "No such folder";
 inline constexpr char NotAFolder[] = "Not a folder";

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/GifDecoder.h"
 
+#include "platform/PictureLimits.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,12 +16,8 @@ namespace {
 
 constexpr char cutShort[] = "The GIF data is damaged or cut short";
 constexpr char damaged[] = "The GIF data is damaged";
-
-// The bound on a picture's size that the image readers keep: 256 MB of 32-bit pixels.
-bool tooLarge(unsigned width, unsigned height)
-{
-    return std::uint64_t{width} * height * 4 > std::uint64_t{256} * 1024 * 1024;
-}
+// Pixels are bytes: no LZW code size above 8 makes sense.
+constexpr unsigned maxCodeSize = 8;
 
 // The bytes of a stream, read from the front; reading past the end is told by `ok`.
 struct Reader {
@@ -92,8 +91,7 @@ const char* decompress(const std::vector<unsigned char>& data, unsigned minimumC
                        std::vector<unsigned char>& indices)
 {
     constexpr unsigned maxCodes = 4096;
-    // Pixels are bytes: no code size above 8 makes sense.
-    if (minimumCodeSize > 8)
+    if (minimumCodeSize > maxCodeSize)
         return damaged;
     std::array<std::uint16_t, maxCodes> prefix{};
     std::array<unsigned char, maxCodes> suffix{};
@@ -206,7 +204,7 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
     in.skip(2);
     if (!in.ok)
         return cutShort;
-    if (screenWidth == 0 || screenHeight == 0 || tooLarge(screenWidth, screenHeight))
+    if (screenWidth == 0 || screenHeight == 0 || imageTooLarge(screenWidth, screenHeight))
         return "The picture is too large or has no size";
     const std::vector<std::uint32_t> screenColours = colourTable(in, screenFlags);
 
@@ -240,15 +238,20 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
             const unsigned flags = in.byte();
             if (!in.ok)
                 return cutShort;
+            // The images after the first are read past, but their LZW code size must be one that pixels can have.
             if (haveImage) {
                 colourTable(in, flags);
-                in.byte();
-                if (!in.ok || !in.subBlocks(nullptr))
+                const unsigned codeSize = in.byte();
+                if (!in.ok)
+                    return cutShort;
+                if (codeSize > maxCodeSize)
+                    return damaged;
+                if (!in.subBlocks(nullptr))
                     return cutShort;
                 continue;
             }
-            if (imageWidth == 0 || imageHeight == 0 || tooLarge(imageWidth, imageHeight))
-                return "The image is too large or has no size";
+            if (imageWidth == 0 || imageHeight == 0 || imageTooLarge(imageWidth, imageHeight))
+                return ImageTooLarge;
             colours = (flags & 0x80) ? colourTable(in, flags) : screenColours;
             if (colours.empty())
                 return "The image has no colour table";
@@ -272,10 +275,24 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
     if (!haveImage)
         return "The file holds no image";
 
+    // Colour indices need an index for the clear pixels: the transparent one, or one that the colour table leaves
+    // free, unless the image covers the whole canvas.
+    const bool covered = left == 0 && top == 0 && width >= screenWidth && height >= screenHeight;
+    const std::size_t clearIndex = transparent >= 0 ? static_cast<std::size_t>(transparent) : colours.size();
+    const bool indexed = covered || clearIndex < 256;
     Image canvas;
     canvas.width = static_cast<int>(screenWidth);
     canvas.height = static_cast<int>(screenHeight);
-    canvas.pixels.assign(std::size_t{screenWidth} * screenHeight, 0);
+    const std::size_t canvasSize = std::size_t{screenWidth} * screenHeight;
+    if (indexed) {
+        canvas.palette.assign(256, 0);
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            if (static_cast<int>(index) != transparent)
+                canvas.palette[index] = colours[index];
+        canvas.indices.assign(canvasSize, static_cast<unsigned char>(std::min<std::size_t>(clearIndex, 255)));
+    } else {
+        canvas.pixels.assign(canvasSize, 0);
+    }
     const std::vector<unsigned> rows = rowOrder(height, interlaced);
     for (unsigned row = 0; row < height; ++row) {
         const unsigned y = top + rows[row];
@@ -286,7 +303,11 @@ std::string decode(const unsigned char* bytes, std::size_t size, Image& picture)
                 continue;
             if (static_cast<std::size_t>(index) >= colours.size())
                 return "A pixel names a colour outside the colour table";
-            canvas.pixels[std::size_t{y} * screenWidth + left + x] = colours[index];
+            const std::size_t at = std::size_t{y} * screenWidth + left + x;
+            if (indexed)
+                canvas.indices[at] = static_cast<unsigned char>(index);
+            else
+                canvas.pixels[at] = colours[index];
         }
     }
     picture = std::move(canvas);

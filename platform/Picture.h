@@ -40,14 +40,24 @@ private:
     std::shared_ptr<const Data> data;
 };
 
-// The pixels of one image, row by row from the top, each 0xAARRGGBB, not premultiplied.
+// The pixels of one image, row by row from the top: each 0xAARRGGBB, not premultiplied; or, as a GIF is decoded
+// where an index is free for its clear pixels, each an index into a palette of 256 such colours, each opaque or
+// clear (0), which take a quarter of the memory.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> indices;
+    std::vector<std::uint32_t> palette;
 
+    bool isNull() const { return pixels.empty() && indices.empty(); }
+    bool isIndexed() const { return !indices.empty(); }
     Size size() const { return {width, height}; }
-    std::uint32_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t pixel(int x, int y) const
+    {
+        const std::size_t at = static_cast<std::size_t>(y) * width + x;
+        return indices.empty() ? pixels[at] : palette[indices[at]];
+    }
     int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
 };
 

@@ -5,9 +5,10 @@
 #include "face/AssetPath.h"
 #include "face/ColorSchemes.h"
 #include "face/FacePictureFiles.h"
+#include "platform/Picture.h"
 #include "platform/ShellNotify.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/picture/PictureFiles.h"
+#include "platform/qt/picture/PictureData.h"
 #include "platform/qt/window/FormWindow.h"
 
 #include <QApplication>
@@ -138,7 +139,11 @@ QStringList DeviceRig::loadFiles() { return fullPaths(LoadPictureFiles(SkinsOf(D
 
 bool DeviceRig::bareDecode(const QString& path)
 {
-    return platform::qt::readPicture(path.toStdString()).error.isEmpty();
+    const platform::PictureFile file = platform::readPictureFile(path.toStdString());
+    for (const platform::Image& image : file.images)
+        if (platform::qt::qImageOf(image).isNull())
+            return false;
+    return file.error.empty();
 }
 
 void LoadRig::create()

@@ -34,8 +34,8 @@ public:
     static QStringList schemeFiles(int number);
     static QStringList loadFiles();
 
-    // Reads and decodes a picture file as the program's loader does, with none of the program around it:
-    // GIF files with our giflib decoder, ICO files with our icon decoder (every image of the file).
+    // Reads and decodes a picture file as the program's loader does, with none of the program around it: GIF files
+    // and ICO files with the layer's decoders (every image of the file), each image then made Qt's.
     static bool bareDecode(const QString& path);
     // The character's rectangle of the shown window composed anew from the controls and repainted, as any change
     // of the character needs.

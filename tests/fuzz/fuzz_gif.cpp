@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: MIT
-// The GIF decoders on arbitrary bytes: no fault, and a picture or a reason, never both nor neither; where both read
-// a picture, the layer's own decoder gives the pixels that the giflib one gives. (On damaged streams they may
-// differ in what they still read.)
+// The layer's GIF decoder on arbitrary bytes: no fault, and a picture or a reason, never both nor neither, its
+// colour indices into 256 colours each opaque or clear; where giflib's reference also reads a picture, the same
+// pixels. (On damaged streams they may differ in what they still
+// read.)
 #include "platform/GifDecoder.h"
-#include "platform/qt/picture/GifDecoder.h"
+#include "tests/common/GiflibDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    platform::Image decoded;
+    const std::string error = platform::gif::decode(data, size, decoded);
+    if (decoded.isNull() == error.empty())
+        std::abort();
+    if (decoded.isIndexed() && (decoded.palette.size() != 256 || !decoded.pixels.empty()))
+        std::abort();
+    for (const std::uint32_t colour : decoded.palette)
+        if (colour != 0 && (colour >> 24) != 0xFF)
+            std::abort();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QString error;
-    const QImage image = platform::decodeGif(bytes, error).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull() == error.isEmpty())
+    QString referenceError;
+    const QImage reference = giflib::decodeGif(bytes, referenceError);
+    if (reference.isNull() == referenceError.isEmpty())
         std::abort();
-    platform::Image shared;
-    const std::string sharedError = platform::gif::decode(data, size, shared);
-    if (shared.pixels.empty() == sharedError.empty())
+    if (reference.isNull() || decoded.isNull())
+        return 0;
+    if (decoded.width != reference.width() || decoded.height != reference.height())
         std::abort();
-    if (!image.isNull() && !shared.pixels.empty()
-        && (shared.width != image.width() || shared.height != image.height()
-            || std::memcmp(shared.pixels.data(), image.constBits(), shared.pixels.size() * 4) != 0))
-        std::abort();
+    for (int y = 0; y < decoded.height; ++y)
+        for (int x = 0; x < decoded.width; ++x)
+            if (decoded.pixel(x, y) != reference.pixel(x, y))
+                std::abort();
     return 0;
 }

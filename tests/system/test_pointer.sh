@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/tray_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/device_helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/about_helpers.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/pointer_helpers.sh"
 
 # Device pixels: the middle of each control, and on each face a place of the face itself, which opens the menu.
 declare -A spot=([A]="48 145" [B]="70 150" [C]="92 145" [reset]="23 70" [front]="110 125" [back]="48 145")
@@ -19,21 +20,6 @@ point_at() {
     y=$((DEVICE_Y + y))
     # "mousemove --sync" waits for the pointer to move, which it never does when it is already there.
     [[ $(xdotool getmouselocation) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
-}
-
-pointer_shape() {
-    "$ZORPLET_TOOLS/zs_cursor_shape" "$ZORPLET_STORED/hand.cur" "$ZORPLET_STORED/pen.cur"
-}
-
-# Succeeds if the pointer shows SHAPE: hand, pen, or arrow for any shape that is neither.
-pointer_is() {
-    local seen
-    seen=$(pointer_shape)
-    [[ $seen == "$1" || ($1 == arrow && $seen == other*) ]]
-}
-
-expect_pointer() {
-    zs_wait_for 2 pointer_is "$1" || zs_fail "$2: the pointer shows $(pointer_shape), not the $1"
 }
 
 # Closes the open menu with KEY (Escape or an item's access key); "about" chooses "&About..." and closes the

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Our GIF decoders against Qt's own reader on the same files, and on damaged or hostile ones: the Linux backend's
-// on giflib, and the one of the layer itself, which must give what that gives on every file.
+// The layer's GIF decoder against Qt's own reader on the same files, and against giflib's reference on those and on
+// damaged or hostile ones, where it must give what that gives on every file.
 #include "face/AssetFiles.h"
 #include "platform/GifDecoder.h"
-#include "platform/qt/picture/GifDecoder.h"
+#include "tests/common/GiflibDecoder.h"
 
 #include <gif_lib.h>
 
@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -89,16 +88,25 @@ QImage qtReads(const QByteArray& bytes)
     return QImageReader(&buffer, "gif").read().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The layer's own decoder, its picture as a Qt image; null with the reason when it refuses the file.
-QImage sharedDecodes(const QByteArray& bytes, QString& error)
+// The layer's decoder, as it decodes the file.
+platform::Image decodes(const QByteArray& bytes, QString& error)
 {
     platform::Image picture;
     error = QString::fromStdString(
         platform::gif::decode(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), picture));
-    if (picture.pixels.empty())
+    return picture;
+}
+
+// The layer's decoder, its picture as a Qt image; null with the reason when it refuses the file.
+QImage sharedDecodes(const QByteArray& bytes, QString& error)
+{
+    const platform::Image picture = decodes(bytes, error);
+    if (picture.isNull())
         return {};
     QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    std::memcpy(image.bits(), picture.pixels.data(), picture.pixels.size() * 4);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            image.setPixel(x, y, picture.pixel(x, y));
     return image;
 }
 
@@ -107,7 +115,7 @@ void decodersAgree(const QByteArray& bytes, const QString& what)
 {
     QString giflibError;
     QString sharedError;
-    const QImage giflib = platform::decodeGif(bytes, giflibError).convertToFormat(QImage::Format_ARGB32);
+    const QImage giflib = giflib::decodeGif(bytes, giflibError);
     const QImage shared = sharedDecodes(bytes, sharedError);
     QVERIFY2(shared.isNull() != sharedError.isEmpty(), qPrintable(what + ": a picture and a reason, or neither"));
     QVERIFY2(giflib.isNull() == shared.isNull(),
@@ -127,6 +135,7 @@ private slots:
     void decodesAsQtDoes();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void refusesCodesNotYetDefined();
     void sharedDecoderAgreesOnFiles();
     void sharedDecoderAgreesOnEveryCut();
 };
@@ -149,7 +158,7 @@ void GifDecoderTest::decodesAsQtDoes()
     QFETCH(GifShape, shape);
     const QByteArray bytes = makeGif(shape);
     QString error;
-    const QImage ours = platform::decodeGif(bytes, error).convertToFormat(QImage::Format_ARGB32);
+    const QImage ours = sharedDecodes(bytes, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(ours.size(), QSize(shape.screenWidth, shape.screenHeight));
 
@@ -178,8 +187,7 @@ void GifDecoderTest::decodesAsQtDoes()
     // Colour indices where one is free for the clear pixels; a full table with clear pixels and no transparent
     // colour has none.
     const bool indexed = !(placed && shape.transparent < 0 && shape.colourCount == 256);
-    QCOMPARE(platform::decodeGif(bytes, error).format(),
-             indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(decodes(bytes, error).isIndexed(), indexed);
     decodersAgree(bytes, QTest::currentDataTag());
 }
 
@@ -206,12 +214,26 @@ void GifDecoderTest::refusesDamagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QString error;
-    const QImage image = platform::decodeGif(bytes, error);
+    const QImage image = giflib::decodeGif(bytes, error);
     QVERIFY(image.isNull());
     QVERIFY(!error.isEmpty());
     const QImage shared = sharedDecodes(bytes, error);
     QVERIFY(shared.isNull());
     QVERIFY(!error.isEmpty());
+}
+
+// A file whose LZW data name a code beyond those defined so far (found by fuzzing): giflib passes it with pixels of
+// its own making, the layer's decoder refuses it as damaged.
+void GifDecoderTest::refusesCodesNotYetDefined()
+{
+    const QByteArray bytes =
+        QByteArray::fromBase64("R0lGODlhCgAKAPMAAD4+QlhZXmFiZ3J0ent9hGprcYSGjY2Olp6gqZaXoAAAAAAAAAAAAAAA"
+                               "AAAAAAAAACH5BAEAAAoALAAAACAKAAoAAAQwUElAgZwgBCHoDJaXoAAAAAAAEEZ5GghytJRA"
+                               "HHJyDPV46DtTIXUIYgqFkOdSsUgiADs=");
+    QString error;
+    QVERIFY(!giflib::decodeGif(bytes, error).isNull());
+    QVERIFY(sharedDecodes(bytes, error).isNull());
+    QCOMPARE(error, QStringLiteral("The GIF data is damaged"));
 }
 
 // Every GIF of the program's asset folders, and the files the fuzzing kept.

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct Picture::Data {
-    QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as decodeGif makes them)
+    QImage image; // premultiplied 32-bit pixels, or colour indices (a GIF's, as the layer's decoder makes them)
     // Every image of an icon file, until they make its icon at its first use; none for a GIF.
     mutable QList<QImage> iconImages;
     mutable QIcon icon;
@@ -25,6 +25,9 @@ struct Picture::Data {
 
 namespace qt {
 
+// An image of the layer as Qt's, in a copy of its own: colour indices stay indices; a null image where Qt cannot
+// make one of that size.
+QImage qImageOf(const Image& image);
 // The picture's image as Qt draws it; a null image for a null picture.
 const QImage& imageOf(const Picture& picture);
 // Every image of the file, for use as a window or tray icon.

@@ -2,9 +2,6 @@
 #include "platform/Picture.h"
 
 #include "platform/Backend.h"
-#include "platform/GifDecoder.h"
-#include "platform/IconDecoder.h"
-#include "platform/Journal.h"
 #include "platform/PictureLimits.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/picture/PictureData.h"
@@ -33,67 +30,6 @@ struct Com {
     Interface* operator->() const { return p; }
 };
 
-struct HandleCloser {
-    HANDLE handle;
-    ~HandleCloser() { CloseHandle(handle); }
-};
-
-// The file is opened first: only a file that cannot be opened is looked at for the reason. Only a file on a disk,
-// not a folder, a pipe or a device, is read.
-std::string openRegularFile(const std::string& path, HANDLE& file, LARGE_INTEGER& size)
-{
-    const std::wstring wide = win32::widen(path);
-    file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(wide.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return backend::FolderInPlace;
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
-            return backend::FileNotFound;
-        return win32::errorText(error);
-    }
-    std::string problem;
-    if (GetFileType(file) != FILE_TYPE_DISK)
-        problem = backend::DeviceInPlace;
-    else if (!GetFileSizeEx(file, &size))
-        problem = win32::errorText(GetLastError());
-    if (!problem.empty()) {
-        CloseHandle(file);
-        file = INVALID_HANDLE_VALUE;
-    }
-    return problem;
-}
-
-// Only a regular file is read, and no further than the bound, which holds for the reading too: the file may
-// have grown since.
-std::string readFile(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    HANDLE file = INVALID_HANDLE_VALUE;
-    LARGE_INTEGER size{};
-    if (std::string problem = openRegularFile(path, file, size); !problem.empty())
-        return problem;
-    const HandleCloser closer{file};
-    if (size.QuadPart > maxPictureBytes)
-        return backend::FileTooLarge;
-    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-    unsigned char chunk[64 * 1024];
-    for (;;) {
-        DWORD count = 0;
-        if (!ReadFile(file, chunk, sizeof chunk, &count, nullptr))
-            return win32::errorText(GetLastError());
-        if (count == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + count);
-        if (bytes.size() > static_cast<std::size_t>(maxPictureBytes))
-            return backend::FileTooLarge;
-    }
-    if (bytes.empty())
-        return backend::FileEmpty;
-    return {};
-}
-
 // WIC, and the COM apartment it lives in, only for the icon files our decoder leaves to it: both cost the
 // start-up tens of milliseconds.
 IWICImagingFactory* imagingFactory()
@@ -114,89 +50,19 @@ std::string frameImage(IWICBitmapFrameDecode* frame, Image& image)
     if (FAILED(imagingFactory()->CreateFormatConverter(converter.out()))
         || FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                         WICBitmapPaletteTypeCustom)))
-        return "The picture could not be decoded";
+        return backend::NotDecoded;
     UINT width = 0;
     UINT height = 0;
     converter->GetSize(&width, &height);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384)
-        return "The image is too large or has no size";
+    if (width == 0 || height == 0 || imageTooLarge(width, height))
+        return ImageTooLarge;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
     if (FAILED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
                                      reinterpret_cast<BYTE*>(image.pixels.data()))))
-        return "The picture could not be decoded";
+        return backend::NotDecoded;
     return {};
-}
-
-// The image of an icon file that stands for the file.
-std::size_t largeIconIndex(const std::vector<Image>& images)
-{
-    std::vector<Size> sizes;
-    for (const Image& image : images)
-        sizes.push_back(image.size());
-    return backend::largeIconIndex(sizes);
-}
-
-// GIFs by our own decoder, which needs no COM; icon files of plain bitmaps too, and any other icon file by WIC.
-PictureFile decodePicture(const std::vector<unsigned char>& bytes)
-{
-    PictureFile file;
-    if (gif::looksLikeGif(bytes.data(), bytes.size())) {
-        Image image;
-        file.error = gif::decode(bytes.data(), bytes.size(), image);
-        if (file.error.empty())
-            file.images.push_back(std::move(image));
-        return file;
-    }
-    file.isIcon = ico::looksLikeIcon(bytes.data(), bytes.size());
-    if (!file.isIcon) {
-        file.error = "The file is not a GIF or ICO picture";
-        return file;
-    }
-    if (std::optional<std::vector<Image>> images = ico::decodeBitmaps(bytes.data(), bytes.size())) {
-        file.images = std::move(*images);
-        file.pictureIndex = largeIconIndex(file.images);
-        return file;
-    }
-    Com<IWICStream> stream;
-    Com<IWICBitmapDecoder> decoder;
-    if (!imagingFactory() || FAILED(imagingFactory()->CreateStream(stream.out()))
-        || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())))
-        || FAILED(imagingFactory()->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad,
-                                                            decoder.out()))) {
-        file.error = "The picture could not be decoded";
-        return file;
-    }
-    UINT frames = 0;
-    decoder->GetFrameCount(&frames);
-    for (UINT k = 0; k < frames && file.error.empty(); ++k) {
-        Com<IWICBitmapFrameDecode> frame;
-        Image image;
-        if (FAILED(decoder->GetFrame(k, frame.out())))
-            file.error = "The picture could not be decoded";
-        else
-            file.error = frameImage(frame.p, image);
-        file.images.push_back(std::move(image));
-    }
-    // A decoder that gives no picture has failed, whatever it said.
-    if (file.error.empty() && (file.images.empty() || file.images.front().pixels.empty()))
-        file.error = "The picture could not be decoded";
-    if (!file.error.empty())
-        file.images.clear();
-    else
-        file.pictureIndex = largeIconIndex(file.images);
-    return file;
-}
-
-PictureFile readPicture(const std::string& path)
-{
-    std::vector<unsigned char> bytes;
-    PictureFile file;
-    file.error = readFile(path, bytes);
-    if (file.error.empty())
-        file = decodePicture(bytes);
-    return file;
 }
 
 // A 32-bit bitmap of the image, top row first, premultiplied as AlphaBlend takes it; `pixels` are its own.
@@ -218,27 +84,17 @@ HBITMAP premultipliedBitmap(const Image& image, const std::uint32_t*& pixels)
     return bitmap;
 }
 
-// Adds a picture to the table of icon handles.
-Picture registered(std::shared_ptr<Picture::Data> data)
+// The image in 32-bit pixels, its colour indices looked up.
+Image withPixels(Image image)
 {
-    data->handle = backend::newPictureHandle(data);
-    return Picture(std::move(data));
-}
-
-// Makes the picture of a decoded file, or ends the program naming the file.
-Picture pictureOf(const std::string& path, PictureFile file)
-{
-    if (!file.error.empty())
-        backend::pictureNotLoaded(path, file.error);
-    auto data = std::make_shared<Picture::Data>();
-    data->width = file.picture().width;
-    data->height = file.picture().height;
-    data->bitmap = premultipliedBitmap(file.picture(), data->pixels);
-    if (!data->bitmap)
-        backend::pictureNotLoaded(path, win32::errorText(GetLastError()));
-    data->images = std::move(file.images);
-    data->path = path;
-    return registered(std::move(data));
+    if (!image.isIndexed())
+        return image;
+    image.pixels.resize(image.indices.size());
+    for (std::size_t k = 0; k < image.indices.size(); ++k)
+        image.pixels[k] = image.palette[image.indices[k]];
+    image.indices.clear();
+    image.palette.clear();
+    return image;
 }
 
 // An icon of one image: its colours with their alpha, and a mask that is set where the image is transparent.
@@ -278,6 +134,49 @@ HICON iconOfImage(const Image& image)
 }
 
 } // namespace
+
+// WIC, for the icon files that our decoder leaves to the system.
+std::string backend::decodeSystemIcon(const unsigned char* bytes, std::size_t size, std::vector<Image>& images)
+{
+    Com<IWICStream> stream;
+    Com<IWICBitmapDecoder> decoder;
+    if (!imagingFactory() || FAILED(imagingFactory()->CreateStream(stream.out()))
+        || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes), static_cast<DWORD>(size)))
+        || FAILED(
+            imagingFactory()->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad, decoder.out())))
+        return backend::NotDecoded;
+    UINT frames = 0;
+    decoder->GetFrameCount(&frames);
+    for (UINT k = 0; k < frames; ++k) {
+        Com<IWICBitmapFrameDecode> frame;
+        Image image;
+        if (FAILED(decoder->GetFrame(k, frame.out())))
+            return backend::NotDecoded;
+        if (std::string problem = frameImage(frame.p, image); !problem.empty())
+            return problem;
+        images.push_back(std::move(image));
+    }
+    return {};
+}
+
+std::shared_ptr<const Picture::Data> backend::nativePicture(PictureFile file, Handle handle, const std::string& path,
+                                                            std::string& problem)
+{
+    auto data = std::make_shared<Picture::Data>();
+    for (Image& image : file.images)
+        image = withPixels(std::move(image));
+    data->width = file.picture().width;
+    data->height = file.picture().height;
+    data->bitmap = premultipliedBitmap(file.picture(), data->pixels);
+    if (!data->bitmap) {
+        problem = win32::errorText(GetLastError());
+        return nullptr;
+    }
+    data->images = std::move(file.images);
+    data->handle = handle;
+    data->path = path;
+    return data;
+}
 
 // The bitmap's pixels are written by the program alone, never by GDI, so they are read without a GdiFlush.
 backend::PicturePixels backend::picturePixels(const Picture& picture)
@@ -336,29 +235,5 @@ HICON iconOf(const Picture& picture, int size)
 Size Picture::size() const { return data ? Size{data->width, data->height} : Size{}; }
 Handle Picture::handle() const { return data ? data->handle : 0; }
 std::string Picture::path() const { return data ? data->path : std::string(); }
-
-std::string unreadableFile(const std::string& path)
-{
-    HANDLE file = INVALID_HANDLE_VALUE;
-    LARGE_INTEGER size{};
-    if (std::string problem = openRegularFile(path, file, size); !problem.empty())
-        return problem;
-    CloseHandle(file);
-    return size.QuadPart == 0 ? backend::FileEmpty : "";
-}
-
-PictureFile readPictureFile(const std::string& path) { return readPicture(path); }
-
-Picture LoadPicture(const std::string& path)
-{
-    Journal::write([&] { return "LoadPicture " + path; });
-    return pictureOf(path, readPicture(path));
-}
-
-Picture LoadStoredPicture(const std::string& name, const unsigned char* bytes, std::size_t size)
-{
-    Journal::write([&] { return "LoadPicture " + name; });
-    return pictureOf(name, decodePicture(std::vector<unsigned char>(bytes, bytes + size)));
-}
 
 } // namespace platform

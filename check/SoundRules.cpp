@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "check/DecoderGaps.h"
+#include "check/SoundRules.h"
 
 std::string UnplayableFormat(const platform::SoundFormat& format)
 {

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "platform/qt/picture/GifDecoder.h"
+#include "tests/common/GiflibDecoder.h"
 
-#include <QImageReader>
+#include "platform/PictureLimits.h"
 
 #include <gif_lib.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace giflib {
 
 namespace {
 
@@ -44,12 +43,7 @@ QString describe(int code)
     return text && *text ? QString::fromLatin1(text) : QStringLiteral("The GIF data is damaged or cut short");
 }
 
-// The same bound on a picture's size as Qt's own image readers keep.
-bool tooLarge(int width, int height)
-{
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return limit > 0 && qint64(width) * height * 4 > limit;
-}
+bool tooLarge(int width, int height) { return platform::imageTooLarge(unsigned(width), unsigned(height)); }
 
 // Reads the rows of the image just described, in file order, into their places.
 bool readRows(GifFileType* gif, std::vector<GifPixelType>& pixels)
@@ -86,8 +80,6 @@ bool skipImage(GifFileType* gif)
 }
 
 } // namespace
-
-bool looksLikeGif(const QByteArray& bytes) { return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"); }
 
 QImage decodeGif(const QByteArray& bytes, QString& error)
 {
@@ -157,62 +149,32 @@ QImage decodeGif(const QByteArray& bytes, QString& error)
         return {};
     }
 
-    // Each shown pixel of the image at its place on the canvas; false at a colour outside the colour table.
-    const auto placeImage = [&](const auto& put) {
-        for (int y = 0; y < place.Height; ++y) {
-            const int canvasY = place.Top + y;
-            if (canvasY < 0 || canvasY >= gif->SHeight)
-                continue;
-            const GifPixelType* raster = pixels.data() + static_cast<size_t>(y) * place.Width;
-            for (int x = 0; x < place.Width; ++x) {
-                const int canvasX = place.Left + x;
-                const int index = raster[x];
-                if (canvasX < 0 || canvasX >= gif->SWidth || index == transparent)
-                    continue;
-                if (index >= int(colours.size()))
-                    return false;
-                put(canvasX, canvasY, index);
-            }
-        }
-        return true;
-    };
-    // Colour indices take a quarter of the memory of 32-bit pixels; they need an index for clear pixels: the
-    // transparent one, or one that the colour table leaves free, unless the image covers the whole canvas.
-    const bool covered = place.Left <= 0 && place.Top <= 0 && place.Left + place.Width >= gif->SWidth
-        && place.Top + place.Height >= gif->SHeight;
-    const int clearIndex = transparent != NO_TRANSPARENT_COLOR ? transparent : int(colours.size());
-    const bool indexed = covered || clearIndex < 256;
-    QImage canvas(gif->SWidth, gif->SHeight, indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
+    // Each shown pixel of the image at its place on the canvas, which is clear elsewhere.
+    QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
     if (canvas.isNull()) {
         error = QStringLiteral("The picture is too large");
         return {};
     }
-    bool inTable = false;
-    if (indexed) {
-        QList<QRgb> palette(256, 0);
-        for (int index = 0; index < int(colours.size()); ++index)
-            if (index != transparent)
-                palette[index] = qRgb(colours[index].Red, colours[index].Green, colours[index].Blue);
-        canvas.setColorTable(palette);
-        canvas.fill(uint(std::min(clearIndex, 255)));
-        uchar* const bits = canvas.bits();
-        const qsizetype stride = canvas.bytesPerLine();
-        inTable = placeImage([&](int x, int y, int index) { bits[y * stride + x] = uchar(index); });
-    } else {
-        canvas.fill(Qt::transparent);
-        auto* const bits = reinterpret_cast<QRgb*>(canvas.bits());
-        const qsizetype stride = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
-        // Opaque, so premultiplied and plain colours are the same.
-        inTable = placeImage([&](int x, int y, int index) {
+    canvas.fill(Qt::transparent);
+    for (int y = 0; y < place.Height; ++y) {
+        const int canvasY = place.Top + y;
+        if (canvasY < 0 || canvasY >= gif->SHeight)
+            continue;
+        const GifPixelType* raster = pixels.data() + static_cast<size_t>(y) * place.Width;
+        for (int x = 0; x < place.Width; ++x) {
+            const int canvasX = place.Left + x;
+            const int index = raster[x];
+            if (canvasX < 0 || canvasX >= gif->SWidth || index == transparent)
+                continue;
+            if (index >= int(colours.size())) {
+                error = QStringLiteral("A pixel names a colour outside the colour table");
+                return {};
+            }
             const GifColorType& c = colours[index];
-            bits[y * stride + x] = qRgb(c.Red, c.Green, c.Blue);
-        });
-    }
-    if (!inTable) {
-        error = QStringLiteral("A pixel names a colour outside the colour table");
-        return {};
+            canvas.setPixel(canvasX, canvasY, qRgb(c.Red, c.Green, c.Blue));
+        }
     }
     return canvas;
 }
 
-} // namespace platform
+} // namespace giflib
