@@ -29,7 +29,7 @@ add_dependencies(zorplet2 zorplet_asset_files)
 add_executable(zorplet2_console platform/win32/app/ConsoleEntry.cpp
   ${CMAKE_BINARY_DIR}/zorplet2${ZORPLET_CONSOLE_SUFFIX}.rc)
 target_link_libraries(zorplet2_console PRIVATE zorplet_command_line)
-set_target_properties(zorplet2_console PROPERTIES OUTPUT_NAME zorplet2 SUFFIX ${ZORPLET_CONSOLE_SUFFIX} AUTOMOC OFF)
+set_target_properties(zorplet2_console PROPERTIES OUTPUT_NAME zorplet2 SUFFIX ${ZORPLET_CONSOLE_SUFFIX})
 target_compile_definitions(zorplet2_console PRIVATE UNICODE _UNICODE NOMINMAX
   ZORPLET_PROGRAM_NAME="$<TARGET_FILE_BASE_NAME:zorplet2>" ZORPLET_PROGRAM_FILE="$<TARGET_FILE_NAME:zorplet2>")
 target_link_options(zorplet2_console PRIVATE -municode -mconsole)
