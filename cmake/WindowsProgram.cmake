@@ -6,7 +6,6 @@
 # Windows versions, per-monitor DPI awareness) and the version record, and with the C++ runtime linked in, so that
 # they import only Windows' own DLLs. And the baseline tray program and the tools of the Wine tests.
 include(packaging/identity.cmake)
-set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)
 set(ZORPLET_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
 set(ZORPLET_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
 set(ZORPLET_MANIFEST ${CMAKE_BINARY_DIR}/zorplet2.exe.manifest)
