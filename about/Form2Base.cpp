@@ -29,6 +29,13 @@ platform::TwipsBox boxOf(const AboutControlDesign& design)
     return {design.left, design.top, design.width, design.height};
 }
 
+// The toolkit names an item of a control array "lblDescription(0)", as the design does.
+std::string nativeName(const AboutControlDesign& design)
+{
+    return design.index < 0 ? std::string(design.name)
+                            : std::string(design.name) + '(' + std::to_string(design.index) + ')';
+}
+
 } // namespace
 
 Form2Base::Form2Base()
@@ -39,27 +46,24 @@ Form2Base::Form2Base()
         addControl(*design);
 }
 
-std::string Form2Base::controlName(const char* name, int index)
-{
-    return index < 0 ? std::string(name) : std::string(name) + '(' + std::to_string(index) + ')';
-}
-
 void Form2Base::addControl(const AboutControlDesign& design)
 {
-    std::string name = controlName(design.name, design.index);
+    std::string name = nativeName(design);
+    platform::DialogControl* added = nullptr;
     switch (design.kind) {
     case AboutKind::PictureBox:
-        controls.push_back(&dialog.addPictureBox(std::move(name), boxOf(design), AboutPicture()));
+        added = &dialog.addPictureBox(std::move(name), boxOf(design), AboutPicture());
         break;
     case AboutKind::PushButton:
-        controls.push_back(&dialog.addButton(std::move(name), boxOf(design), design.text));
+        added = &dialog.addButton(std::move(name), boxOf(design), design.text);
         break;
     case AboutKind::Label:
-        controls.push_back(&dialog.addLabel(std::move(name), boxOf(design), design.text, colorOf(design.color)));
+        added = &dialog.addLabel(std::move(name), boxOf(design), design.text, colorOf(design.color));
         break;
     case AboutKind::Line:
-        controls.push_back(&dialog.addLine(std::move(name), design.left, design.top, design.right, design.bottom,
-                                           colorOf(design.color).value_or(platform::ButtonShadowColor)));
+        added = &dialog.addLine(std::move(name), design.left, design.top, design.right, design.bottom,
+                                colorOf(design.color).value_or(platform::ButtonShadowColor));
         break;
     }
+    controls.push_back({&design, added});
 }

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The About window as its table builds it: every control at its design place, in stacking order. Form2
@@ -14,13 +15,13 @@ class Form2Base {
 protected:
     Form2Base();
 
+    // The control of that name, and of that index in its control array (-1 for a control of its own).
     template <typename Control>
     Control& control(const char* name, int index = -1) const
     {
-        const std::string wanted = controlName(name, index);
-        for (platform::DialogControl* each : controls)
-            if (each->name() == wanted)
-                if (auto* found = dynamic_cast<Control*>(each))
+        for (const Placed& each : controls)
+            if (each.design->index == index && std::string_view(each.design->name) == name)
+                if (auto* found = dynamic_cast<Control*>(each.control))
                     return *found;
         throw std::logic_error(std::string("no control ") + name);
     }
@@ -28,8 +29,12 @@ protected:
     platform::Dialog dialog;
 
 private:
-    static std::string controlName(const char* name, int index);
+    struct Placed {
+        const AboutControlDesign* design;
+        platform::DialogControl* control;
+    };
+
     void addControl(const AboutControlDesign& design);
 
-    std::vector<platform::DialogControl*> controls;
+    std::vector<Placed> controls;
 };

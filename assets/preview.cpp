@@ -11,7 +11,9 @@
 
 #include <QImageReader>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 using window_faces::load;
@@ -36,8 +38,11 @@ void writePreview(const fs::path& dir, const fs::path& stored, const fs::path& p
     }
     const int row = (layout::kWindowHeight + 4) * 2;
     int x = 0;
-    for (const char* name : {"about.gif", "design.ico", "hand.cur", "pen.cur"}) {
-        QImageReader reader(QString::fromStdString((stored / name).string()));
+    // The stored images in the order of their names.
+    std::vector<fs::path> storedFiles(fs::directory_iterator(stored), {});
+    std::sort(storedFiles.begin(), storedFiles.end());
+    for (const fs::path& file : storedFiles) {
+        QImageReader reader(QString::fromStdString(file.string()));
         for (int image = 0; image < reader.imageCount() || image == 0; ++image) {
             reader.jumpToImage(image);
             const QImage picture = reader.read();

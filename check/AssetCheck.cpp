@@ -8,10 +8,13 @@
 #include "platform/App.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "platform/StandardStreams.h"
 
 #include <vector>
 
 namespace {
+
+void writeLine(const std::string& line) { platform::WriteStandard(platform::StandardStream::Output, line + '\n'); }
 
 std::vector<std::string> pictureProblems(const FolderFile& file, const std::string& path)
 {
@@ -48,10 +51,10 @@ std::string summary(std::size_t files, int problems)
 
 } // namespace
 
-int CheckAssets(const std::string& directory, std::ostream& out)
+int CheckAssets(const std::string& directory)
 {
     if (const std::string problem = platform::notAFolder(directory); !problem.empty()) {
-        out << directory << ": " << problem << '\n';
+        writeLine(directory + ": " + problem);
         return 1;
     }
     const std::vector<FolderFile> files = FolderFiles();
@@ -59,10 +62,10 @@ int CheckAssets(const std::string& directory, std::ostream& out)
     for (const FolderFile& file : files) {
         const std::string relative = NativeRelativePath(file.relativePath);
         for (const std::string& problem : problemsOf(file, directory + relative)) {
-            out << relative.substr(1) << ": " << problem << '\n';
+            writeLine(relative.substr(1) + ": " + problem);
             ++problems;
         }
     }
-    out << summary(files.size(), problems) << '\n';
+    writeLine(summary(files.size(), problems));
     return problems == 0 ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: MIT
 # The Linux build's libraries (Qt 6, giflib, libsndfile, libpulse, xcb), its sanitizer build and its asset generator.
-set(CMAKE_AUTOMOC ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets DBus Test)
 find_package(GIF REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -5,8 +5,6 @@
 # The generator runs on the build machine, so it is built for it as a project of its own (assets/host) with the
 # build machine's compiler; its build runs it. It is built again at each build of this one, which rebuilds and
 # reruns only what changed.
-set(ZORPLET_STORED_IMAGES design.ico hand.cur pen.cur about.gif)
-list(TRANSFORM ZORPLET_STORED_IMAGES PREPEND ${ZORPLET_STORED_DIR}/)
 include(ExternalProject)
 ExternalProject_Add(zorplet_asset_files
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/host

@@ -6,7 +6,6 @@
 # Windows versions, per-monitor DPI awareness) and the version record, and with the C++ runtime linked in, so that
 # they import only Windows' own DLLs. And the baseline tray program and the tools of the Wine tests.
 include(packaging/identity.cmake)
-set(ZORPLET_DESIGN_ICON ${ZORPLET_STORED_DIR}/design.ico)
 set(ZORPLET_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
 set(ZORPLET_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
 set(ZORPLET_MANIFEST ${CMAKE_BINARY_DIR}/zorplet2.exe.manifest)
@@ -29,7 +28,7 @@ add_dependencies(zorplet2 zorplet_asset_files)
 add_executable(zorplet2_console platform/win32/app/ConsoleEntry.cpp
   ${CMAKE_BINARY_DIR}/zorplet2${ZORPLET_CONSOLE_SUFFIX}.rc)
 target_link_libraries(zorplet2_console PRIVATE zorplet_command_line)
-set_target_properties(zorplet2_console PROPERTIES OUTPUT_NAME zorplet2 SUFFIX ${ZORPLET_CONSOLE_SUFFIX} AUTOMOC OFF)
+set_target_properties(zorplet2_console PROPERTIES OUTPUT_NAME zorplet2 SUFFIX ${ZORPLET_CONSOLE_SUFFIX})
 target_compile_definitions(zorplet2_console PRIVATE UNICODE _UNICODE NOMINMAX
   ZORPLET_PROGRAM_NAME="$<TARGET_FILE_BASE_NAME:zorplet2>" ZORPLET_PROGRAM_FILE="$<TARGET_FILE_NAME:zorplet2>")
 target_link_options(zorplet2_console PRIVATE -municode -mconsole)

@@ -3,8 +3,9 @@
 
 #include <cstddef>
 
-// A file stored in the program itself by the build.
+// A file stored in the program itself by the build: its name, as the generator wrote it, and its bytes.
 struct StoredFile {
+    const char* name;
     const unsigned char* bytes;
     std::size_t size;
 };

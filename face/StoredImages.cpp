@@ -3,24 +3,26 @@
 
 #include "face/StoredFiles.h"
 
+#include <string>
+
 namespace {
 
-platform::Picture picture(const char* name, const StoredFile& file)
+// The name a message or the journal gives a stored file.
+std::string nameOf(const StoredFile& file) { return std::string("stored:") + file.name; }
+
+platform::Picture picture(const StoredFile& file)
 {
-    return platform::LoadStoredPicture(name, file.bytes, file.size);
+    return platform::LoadStoredPicture(nameOf(file), file.bytes, file.size);
 }
 
-platform::Cursor cursor(const char* name, const StoredFile& file)
-{
-    return platform::LoadCursor(name, file.bytes, file.size);
-}
+platform::Cursor cursor(const StoredFile& file) { return platform::LoadCursor(nameOf(file), file.bytes, file.size); }
 
 } // namespace
 
-platform::Picture DesignIcon() { return picture("stored:design.ico", StoredDesignIcon); }
+platform::Picture DesignIcon() { return picture(StoredDesignIcon); }
 
-platform::Picture AboutPicture() { return picture("stored:about.gif", StoredAboutPicture); }
+platform::Picture AboutPicture() { return picture(StoredAboutPicture); }
 
-platform::Cursor HandCursor() { return cursor("stored:hand.cur", StoredHandCursor); }
+platform::Cursor HandCursor() { return cursor(StoredHandCursor); }
 
-platform::Cursor PenCursor() { return cursor("stored:pen.cur", StoredPenCursor); }
+platform::Cursor PenCursor() { return cursor(StoredPenCursor); }
