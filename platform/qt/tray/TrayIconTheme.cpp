@@ -4,22 +4,79 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
+const QString LockName = QStringLiteral(".lock");
+
 // Trays run as the same user: its runtime folder, which the session's end clears, or else the folder for
 // temporary files.
-QString folderTemplate()
+QString folderBase()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QDir::tempPath();
-    return base + QStringLiteral("/%1-tray-XXXXXX").arg(QCoreApplication::applicationName());
+    return !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QDir::tempPath();
+}
+
+// The start of every folder's name, before the process id.
+QString folderPrefix() { return QCoreApplication::applicationName() + QStringLiteral("-tray-"); }
+
+QString folderTemplate()
+{
+    return QStringLiteral("%1/%2%3-XXXXXX").arg(folderBase(), folderPrefix()).arg(QCoreApplication::applicationPid());
+}
+
+void removeLiveFolders();
+
+// The folders of the themes alive now, for an end by exit(), which runs no destructor of the objects on the stack.
+// The removal is registered after the list is made, so that it runs before the list goes.
+std::vector<std::string>& liveFolders()
+{
+    static std::vector<std::string> folders;
+    [[maybe_unused]] static const bool removedAtExit = std::atexit(removeLiveFolders) == 0;
+    return folders;
+}
+
+void removeLiveFolders()
+{
+    for (const std::string& path : liveFolders()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+}
+
+// Whether the folder is one of ours whose program ended: the lock in it is free, or, where the program ended before
+// it made the lock, no process has the id in the folder's name.
+bool abandoned(const QString& path, qint64 pid)
+{
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || status.st_uid != ::getuid())
+        return false;
+    const int lock =
+        ::open(QFile::encodeName(path + QLatin1Char('/') + LockName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock < 0)
+        return errno == ENOENT && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const bool free = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+    ::close(lock);
+    return free;
 }
 
 QString sizeFolder(QSize size) { return QStringLiteral("hicolor/%1x%2/apps").arg(size.width()).arg(size.height()); }
@@ -29,6 +86,35 @@ QString sizeFolder(QSize size) { return QStringLiteral("hicolor/%1x%2/apps").arg
 TrayIconTheme::TrayIconTheme()
     : folder(folderTemplate())
 {
+    if (!folder.isValid())
+        return;
+    lock = ::open(QFile::encodeName(QDir(folder.path()).filePath(LockName)).constData(),
+                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock >= 0)
+        ::flock(lock, LOCK_EX | LOCK_NB);
+    liveFolders().push_back(QFile::encodeName(folder.path()).toStdString());
+}
+
+TrayIconTheme::~TrayIconTheme()
+{
+    if (!folder.isValid())
+        return;
+    std::erase(liveFolders(), QFile::encodeName(folder.path()).toStdString());
+    folder.remove();
+    if (lock >= 0)
+        ::close(lock);
+}
+
+void TrayIconTheme::sweepLeftovers()
+{
+    const QDir base(folderBase());
+    const QString prefix = folderPrefix();
+    for (const QString& name : base.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        if (isNumber && pid > 0 && abandoned(base.filePath(name), pid))
+            QDir(base.filePath(name)).removeRecursively();
+    }
 }
 
 QString TrayIconTheme::path() const { return folder.isValid() ? folder.path() : QString(); }

@@ -15,10 +15,19 @@ namespace platform {
 // the largest picture of an item's IconPixmap and smooth it down. Each icon is written once, a PNG picture of each
 // of its sizes as hicolor/WxH/apps/NAME.png, and its largest as NAME.png, which a tray takes where the theme has no
 // size of the icon for it. An icon's name follows from its pixels, so a tray that keeps icons by name never shows an
-// old one. The folder goes with the object.
+// old one. The folder goes with the object, and with the program wherever it ends through exit() (as Qt's end on a
+// lost X display does). The folder's name holds the process id, and the program holds a lock on a file in it while
+// it lives, so that a later start can tell the folder of a copy that ended without a word (a SIGKILL).
 class TrayIconTheme {
 public:
     TrayIconTheme();
+    ~TrayIconTheme();
+    TrayIconTheme(const TrayIconTheme&) = delete;
+    TrayIconTheme& operator=(const TrayIconTheme&) = delete;
+
+    // Removes the folders that copies of this program which no longer run left behind: those whose lock no process
+    // holds, or that have no lock and whose process is gone.
+    static void sweepLeftovers();
 
     // The folder, or empty where none could be made.
     QString path() const;
@@ -31,6 +40,7 @@ private:
     bool writeIndex() const;
 
     QTemporaryDir folder;
+    int lock = -1;
     QSet<QString> written;
     QList<QSize> sizes;
 };
