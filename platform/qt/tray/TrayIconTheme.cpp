@@ -79,7 +79,11 @@ bool abandoned(const QString& path, qint64 pid)
     return free;
 }
 
-QString sizeFolder(QSize size) { return QStringLiteral("hicolor/%1x%2/apps").arg(size.width()).arg(size.height()); }
+QString folderPath(const TrayIconTheme::ThemeFolder& folder)
+{
+    const QString scale = folder.scale == 1 ? QString() : QStringLiteral("@%1").arg(folder.scale);
+    return QStringLiteral("hicolor/%1x%2%3/apps").arg(folder.size.width()).arg(folder.size.height()).arg(scale);
+}
 
 } // namespace
 
@@ -143,33 +147,46 @@ QString TrayIconTheme::nameOf(const QList<QImage>& images)
 bool TrayIconTheme::write(const QList<QImage>& images, const QString& name)
 {
     const QDir root(folder.path());
-    bool newSize = false;
-    for (const QImage& image : images) {
-        const QString sub = sizeFolder(image.size());
+    bool newFolder = false;
+    const auto save = [&](const ThemeFolder& where, const QImage& image) {
+        const QString sub = folderPath(where);
         if (!root.mkpath(sub) || !image.save(root.filePath(sub + QLatin1Char('/') + name + QStringLiteral(".png"))))
             return false;
-        if (!sizes.contains(image.size())) {
-            sizes << image.size();
-            newSize = true;
+        if (!themeFolders.contains(where)) {
+            themeFolders << where;
+            newFolder = true;
         }
+        return true;
+    };
+    for (const QImage& image : images) {
+        if (!save({image.size(), 1}, image))
+            return false;
+        // A picture of twice the size of another one is that one's for a screen at twice the scale.
+        const QSize half = image.size() / 2;
+        if (image.size() == half * 2
+            && std::any_of(images.begin(), images.end(), [&](const QImage& other) { return other.size() == half; }))
+            if (!save({half, 2}, image))
+                return false;
     }
     const QImage largest = *std::max_element(images.begin(), images.end(), [](const QImage& a, const QImage& b) {
         return a.width() * a.height() < b.width() * b.height();
     });
-    return largest.save(root.filePath(name + QStringLiteral(".png"))) && (!newSize || writeIndex());
+    return largest.save(root.filePath(name + QStringLiteral(".png"))) && (!newFolder || writeIndex());
 }
 
-// The theme's folders, each of one size; a tray scales from the nearest where none has its own.
+// The theme's folders, each of one size at one scale; a tray scales from the nearest where none has its own.
 bool TrayIconTheme::writeIndex() const
 {
-    QStringList folders;
-    for (const QSize& size : sizes)
-        folders << sizeFolder(size).mid(QStringLiteral("hicolor/").size());
-    QString index = QStringLiteral("[Icon Theme]\nName=Hicolor\nDirectories=%1\n").arg(folders.join(QLatin1Char(',')));
-    for (qsizetype i = 0; i < sizes.size(); ++i)
-        index += QStringLiteral("\n[%1]\nSize=%2\nContext=Applications\nType=Fixed\n")
-                     .arg(folders[i])
-                     .arg(sizes[i].height());
+    QStringList names;
+    for (const ThemeFolder& each : themeFolders)
+        names << folderPath(each).mid(QStringLiteral("hicolor/").size());
+    QString index = QStringLiteral("[Icon Theme]\nName=Hicolor\nDirectories=%1\n").arg(names.join(QLatin1Char(',')));
+    for (qsizetype i = 0; i < themeFolders.size(); ++i) {
+        index += QStringLiteral("\n[%1]\nSize=%2\n").arg(names[i]).arg(themeFolders[i].size.height());
+        if (themeFolders[i].scale != 1)
+            index += QStringLiteral("Scale=%1\n").arg(themeFolders[i].scale);
+        index += QStringLiteral("Context=Applications\nType=Fixed\n");
+    }
     QSaveFile file(QDir(folder.path()).filePath(QStringLiteral("hicolor/index.theme")));
     return file.open(QIODevice::WriteOnly) && file.write(index.toUtf8()) == index.toUtf8().size() && file.commit();
 }
