@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,8 +63,9 @@ void removeLiveFolders()
     }
 }
 
-// Whether the folder is one of ours whose program ended: the lock in it is free, or, where the program ended before
-// it made the lock, no process has the id in the folder's name.
+// Whether the folder is one of ours whose program ended: no process holds the lock in it, and the process of the id
+// in its name is gone, or the folder is older than a program takes to lock it after making it (the id is another
+// process's now).
 bool abandoned(const QString& path, qint64 pid)
 {
     struct stat status { };
@@ -72,11 +74,16 @@ bool abandoned(const QString& path, qint64 pid)
         return false;
     const int lock =
         ::open(QFile::encodeName(path + QLatin1Char('/') + LockName).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (lock < 0)
-        return errno == ENOENT && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-    const bool free = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
-    ::close(lock);
-    return free;
+    if (lock < 0 && errno != ENOENT)
+        return false;
+    if (lock >= 0) {
+        const bool held = ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+        ::close(lock);
+        if (held)
+            return false;
+    }
+    const bool running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return !running || std::time(nullptr) - status.st_mtime > 10;
 }
 
 QString folderPath(const TrayIconTheme::ThemeFolder& folder)
@@ -92,21 +99,27 @@ TrayIconTheme::TrayIconTheme()
 {
     if (!folder.isValid())
         return;
+    // A folder without its lock would be taken for a dead copy's: none then.
     lock = ::open(QFile::encodeName(QDir(folder.path()).filePath(LockName)).constData(),
                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock >= 0)
-        ::flock(lock, LOCK_EX | LOCK_NB);
+    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
+        lock = -1;
+    }
+    if (lock < 0) {
+        folder.remove();
+        return;
+    }
     liveFolders().push_back(QFile::encodeName(folder.path()).toStdString());
 }
 
 TrayIconTheme::~TrayIconTheme()
 {
-    if (!folder.isValid())
+    if (!usable())
         return;
     std::erase(liveFolders(), QFile::encodeName(folder.path()).toStdString());
     folder.remove();
-    if (lock >= 0)
-        ::close(lock);
+    ::close(lock);
 }
 
 void TrayIconTheme::sweepLeftovers()
@@ -121,11 +134,13 @@ void TrayIconTheme::sweepLeftovers()
     }
 }
 
-QString TrayIconTheme::path() const { return folder.isValid() ? folder.path() : QString(); }
+bool TrayIconTheme::usable() const { return folder.isValid() && lock >= 0; }
+
+QString TrayIconTheme::path() const { return usable() ? folder.path() : QString(); }
 
 QString TrayIconTheme::nameOf(const QList<QImage>& images)
 {
-    if (!folder.isValid() || images.isEmpty())
+    if (!usable() || images.isEmpty())
         return {};
     QCryptographicHash pixels(QCryptographicHash::Sha1);
     for (const QImage& image : images) {

@@ -27,7 +27,7 @@ public:
     TrayIconTheme& operator=(const TrayIconTheme&) = delete;
 
     // Removes the folders that copies of this program which no longer run left behind: those whose lock no process
-    // holds, or that have no lock and whose process is gone.
+    // holds and whose copy is gone.
     static void sweepLeftovers();
 
     // The folder, or empty where none could be made.
@@ -44,6 +44,7 @@ public:
     };
 
 private:
+    bool usable() const;
     bool write(const QList<QImage>& images, const QString& name);
     bool writeIndex() const;
 
