@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace platform {
@@ -37,6 +39,8 @@ void PrepareSound()
 {
     if (QCoreApplication::instance())
         soundModule();
+    // With the audio libraries in, the start-up is over: the heap it freed goes back to the system.
+    malloc_trim(0);
 }
 
 bool sndPlaySoundA(const char* path, unsigned flags)
