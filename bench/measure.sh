@@ -82,11 +82,11 @@ exposure_instructions=$(instructions exposure 50)
 # --- The whole programs under Xvfb, openbox, trayer and PulseAudio.
 zs_start_desktop
 
-zs_log "exec to tray icon embedded: 10 runs of each program, in turn"
+zs_log "exec to tray icon embedded: 20 runs of each program, in turn"
 # One unmeasured run of each first, so that neither pays for reading its files from disk.
 QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" > /dev/null
 QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" > /dev/null
-for ((run = 0; run < 10; run++)); do
+for ((run = 0; run < 20; run++)); do
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" >> "$ZS_DIR/exec.ours"
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" >> "$ZS_DIR/exec.minimal"
 done
@@ -113,29 +113,29 @@ cpu_ms() {
     "$build/bench/tools/process_cpu" "$1"
 }
 
-# Five sets of the programs run side by side: resident memory of all five after 10 s shown.
+# Ten sets of the programs run side by side: resident memory of all of them after 10 s shown.
 names=(ours minimal minimal_sound xeyes oneko)
-zs_log "5 sets of ${names[*]}: resident memory after 10 s shown"
-for ((set = 0; set < 5; set++)); do
+zs_log "10 sets of ${names[*]}: resident memory after 10 s shown"
+for ((set = 0; set < 10; set++)); do
     zs_spawn "ours$set" env QT_QPA_PLATFORM=xcb "$program"
     zs_spawn "minimal$set" env QT_QPA_PLATFORM=xcb "$minimal"
     zs_spawn "minimal_sound$set" env QT_QPA_PLATFORM=xcb "$minimal_sound"
     zs_spawn "xeyes$set" xeyes
     zs_spawn "oneko$set" oneko
 done
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     show_from_tray "${ZS_PID[ours$set]}"
     show_from_tray "${ZS_PID[minimal$set]}"
     show_from_tray "${ZS_PID[minimal_sound$set]}"
 done
 sleep 10
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     for name in "${names[@]}"; do
         zs_running "$name$set" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name$set.err")"
         echo "$(rss_kb "${ZS_PID[$name$set]}")" >> "$ZS_DIR/rss.$name"
     done
 done
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     for name in "${names[@]}"; do
         zs_stop "$name$set"
     done
@@ -191,11 +191,11 @@ show_in_a_row() {
     sleep 2
 }
 
-# CPU time over 60 s on a quiet desktop, in six windows of 10 s: each window gives a device and a minimal_idle
-# beside it a pair.
-zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 6 windows of 10 s quiet"
+# CPU time on a quiet desktop, in twelve windows of 10 s: each window gives a device and a minimal_idle beside it a
+# pair.
+zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 12 windows of 10 s quiet"
 show_in_a_row
-for ((window = 0; window < 6; window++)); do
+for ((window = 0; window < 12; window++)); do
     measure_cpu quiet 10
 done
 
@@ -235,8 +235,8 @@ record_paired cpu_60s_shown_idle ms 1.05 "$ZS_DIR/cpu.quiet.device" "$ZS_DIR/cpu
 record_paired cpu_exposures ms 1.05 "$ZS_DIR/cpu.exposures.device" "$ZS_DIR/cpu.exposures.idle"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
-# key_cue playing the same beep file on a stream connected beforehand; twenty presses of each by turns.
-zs_log "cue latency: 20 beeps of the device and of a pre-connected stream, by turns"
+# key_cue playing the same beep file on a stream connected beforehand; forty presses of each by turns.
+zs_log "cue latency: 40 beeps of the device and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
 written() {
@@ -248,7 +248,7 @@ targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
 zs_wait_for 10 written "$ZS_DIR/onsets.out" || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
-for ((press = 0; press < 20; press++)); do
+for ((press = 0; press < 40; press++)); do
     for kind in ours limit; do
         xdotool windowactivate --sync "${targets[$kind]}"
         sleep 0.3
@@ -265,7 +265,7 @@ awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
             if (onset[i] >= $2 * 1000) { if (onset[i] < $2 * 1000 + 300) print onset[i] - $2 * 1000 > ("'"$ZS_DIR"'/delay." $1); break }
     }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
 for kind in ours limit; do
-    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 20 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
+    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 40 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
 record_paired cue_latency ms 1.10 "$ZS_DIR/delay.ours" "$ZS_DIR/delay.limit"
 zs_stop_all
@@ -303,11 +303,11 @@ echo "  its spread their quartiles."
 echo "limits: press_release, scheme_change: bare reads and giflib decodes of the same GIF files (our decoder);"
 echo "  load_sequence: the same for its 19 files, the two ICO files by our icon decoder; tick: the character's rectangle"
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
-echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"
-echo "  window moved across each in 300 steps, on a server without Composite): bench/minimal_idle; cue_latency (key"
-echo "  press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
-echo "  wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
-echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
+echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop, per 10 s), cpu_exposures"
+echo "  (a 40 x 40 window moved across each in 300 steps, on a server without Composite): bench/minimal_idle;"
+echo "  cue_latency (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected"
+echo "  beforehand; wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
+echo "reference, resident after 10 s (MB, median of 10): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \
     "minimal_tray_sound / it $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
 each_press() {
