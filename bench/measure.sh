@@ -21,13 +21,33 @@ minimal_win32=$(cd "$2" && pwd)/bench/minimal_win32_tray/minimal_win32_tray.exe
 results=$ZS_DIR/results
 : > "$results"
 
-# record ROW OURS LIMIT UNIT GOAL: one line of the table.
+# record ROW OURS LIMIT UNIT GOAL [RATIO LOW HIGH]: one line of the table; its ratio is OURS / LIMIT unless given,
+# with the spread from LOW to HIGH.
 record() {
     echo "$*" >> "$results"
 }
 
 median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    quantile 0.5
+}
+
+# quantile Q: the Q quantile (0 to 1) of the numbers on standard input, between its two neighbours.
+quantile() {
+    sort -g | awk -v q="$1" '{ v[NR] = $1 } END {
+        p = 1 + (NR - 1) * q; i = int(p)
+        print (i < NR) ? v[i] + (p - i) * (v[i + 1] - v[i]) : v[i]
+    }'
+}
+
+# record_paired ROW UNIT GOAL OURS LIMIT: a row measured in pairs, side by side or by turns, line N of the file OURS
+# with line N of the file LIMIT: the medians of each, the median of the pairs' ratios, which the row's ratio is, and
+# the ratios' quartiles, its spread. A pair's ratio sees the machine as both programs saw it.
+record_paired() {
+    local ratios
+    ratios=$(paste "$4" "$5" | awk '$2 > 0 { printf "%.6f\n", $1 / $2 }')
+    [[ $(wc -l <<< "$ratios") == $(wc -l < "$4") ]] || zs_fail "$1: the measurements do not pair up"
+    record "$1 $(median < "$4") $(median < "$5") $2 $3 $(quantile 0.5 <<< "$ratios") $(quantile 0.25 <<< "$ratios")" \
+        "$(quantile 0.75 <<< "$ratios")"
 }
 
 # --- The device's steps on the offscreen platform, each next to its bare work (Google Benchmark).
@@ -63,15 +83,15 @@ exposure_instructions=$(instructions exposure 50)
 # --- The whole programs under Xvfb, openbox, trayer and PulseAudio.
 zs_start_desktop
 
-zs_log "exec to tray icon embedded: 10 runs of each program, in turn"
+zs_log "exec to tray icon embedded: 20 runs of each program, in turn"
 # One unmeasured run of each first, so that neither pays for reading its files from disk.
 QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" > /dev/null
 QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" > /dev/null
-for ((run = 0; run < 10; run++)); do
+for ((run = 0; run < 20; run++)); do
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$program" >> "$ZS_DIR/exec.ours"
     QT_QPA_PLATFORM=xcb "$build/bench/tools/exec_to_tray" "$minimal" >> "$ZS_DIR/exec.minimal"
 done
-record "exec_to_tray $(median < "$ZS_DIR/exec.ours") $(median < "$ZS_DIR/exec.minimal") ms 1.10"
+record_paired exec_to_tray ms 1.10 "$ZS_DIR/exec.ours" "$ZS_DIR/exec.minimal"
 
 shown() {
     [[ -n $(xdotool search --onlyvisible --pid "$1" 2> /dev/null) ]]
@@ -94,38 +114,39 @@ cpu_ms() {
     "$build/bench/tools/process_cpu" "$1"
 }
 
-# Five sets of the programs run side by side: resident memory of all five after 10 s shown.
+# Ten sets of the programs run side by side: resident memory of all of them after 10 s shown.
 names=(ours minimal minimal_sound xeyes oneko)
-zs_log "5 sets of ${names[*]}: resident memory after 10 s shown"
-for ((set = 0; set < 5; set++)); do
+zs_log "10 sets of ${names[*]}: resident memory after 10 s shown"
+for ((set = 0; set < 10; set++)); do
     zs_spawn "ours$set" env QT_QPA_PLATFORM=xcb "$program"
     zs_spawn "minimal$set" env QT_QPA_PLATFORM=xcb "$minimal"
     zs_spawn "minimal_sound$set" env QT_QPA_PLATFORM=xcb "$minimal_sound"
     zs_spawn "xeyes$set" xeyes
     zs_spawn "oneko$set" oneko
 done
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     show_from_tray "${ZS_PID[ours$set]}"
     show_from_tray "${ZS_PID[minimal$set]}"
     show_from_tray "${ZS_PID[minimal_sound$set]}"
 done
 sleep 10
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     for name in "${names[@]}"; do
         zs_running "$name$set" || zs_fail "$name ended: $(tail -n 3 "$ZS_DIR/$name$set.err")"
         echo "$(rss_kb "${ZS_PID[$name$set]}")" >> "$ZS_DIR/rss.$name"
     done
 done
-for ((set = 0; set < 5; set++)); do
+for ((set = 0; set < 10; set++)); do
     for name in "${names[@]}"; do
         zs_stop "$name$set"
     done
 done
 declare -A rss=()
 for name in "${names[@]}"; do
-    rss[$name]=$(median < "$ZS_DIR/rss.$name" | awk '{ printf "%.1f", $1 / 1024 }')
+    awk '{ printf "%.3f\n", $1 / 1024 }' "$ZS_DIR/rss.$name" > "$ZS_DIR/rss_mb.$name"
+    rss[$name]=$(median < "$ZS_DIR/rss_mb.$name" | awk '{ printf "%.1f", $1 }')
 done
-record "resident_10s_shown ${rss[ours]} ${rss[minimal_sound]} MB 1.03"
+record_paired resident_10s_shown MB 1.03 "$ZS_DIR/rss_mb.ours" "$ZS_DIR/rss_mb.minimal_sound"
 
 # The visible window of process PID called NAME.
 window_of() {
@@ -171,13 +192,17 @@ show_in_a_row() {
     sleep 2
 }
 
-# CPU time over 60 s on a quiet desktop.
-zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 60 s quiet"
+# CPU time on a quiet desktop, in twelve windows of 10 s: each window gives a device and a minimal_idle beside it a
+# pair.
+zs_log "3 devices and 3 minimal_idle programs in a row: CPU time over 12 windows of 10 s quiet"
 show_in_a_row
-measure_cpu quiet 60
+for ((window = 0; window < 12; window++)); do
+    measure_cpu quiet 10
+done
 
-# Then a small window crosses each of them by steps along the same path relative to the window, by turns, twice:
-# the CPU time of each program over its own crossing. On a server with the Composite extension the device's
+# Then a small window crosses each of them by steps along the same path relative to the window, a device and the
+# minimal_idle beside it by turns, the one or the other first in turn, in 6 rounds: the CPU time of each program
+# over its own crossing, and each device's crossing with its neighbour's a pair. On a server with the Composite extension the device's
 # window, of a visual with alpha, is kept offscreen and its exposures are repainted by the server, never reaching
 # the program; so the crossings are made on a server without it, where both windows have the screen's own visual
 # and every step exposes them.
@@ -187,14 +212,16 @@ done
 zs_stop trayer
 zs_stop openbox
 zs_stop xvfb
-zs_log "the same on a server without the Composite extension: CPU time over 2 crossings of each"
+zs_log "the same on a server without the Composite extension: CPU time over 6 crossings of each"
 zs_start_x --no-composite
 zs_start_wm
 zs_start_tray
 show_in_a_row
-for ((round = 0; round < 2; round++)); do
+for ((round = 0; round < 6; round++)); do
     for ((set = 0; set < 3; set++)); do
-        for name in "device$set" "idle$set"; do
+        pair=("device$set" "idle$set")
+        ((round % 2 == 0)) || pair=("idle$set" "device$set")
+        for name in "${pair[@]}"; do
             start=$(cpu_ms "${ZS_PID[$name]}")
             "$build/bench/tools/cross_window" "${crossed[$name]}" 300
             # The last exposure's repaint.
@@ -205,18 +232,12 @@ for ((round = 0; round < 2; round++)); do
         done
     done
 done
-declare -A cpu=()
-for phase in quiet exposures; do
-    for name in device idle; do
-        cpu[$phase.$name]=$(median < "$ZS_DIR/cpu.$phase.$name")
-    done
-done
-record "cpu_60s_shown_idle ${cpu[quiet.device]} ${cpu[quiet.idle]} ms 1.05"
-record "cpu_exposures ${cpu[exposures.device]} ${cpu[exposures.idle]} ms 1.05"
+record_paired cpu_60s_shown_idle ms 1.05 "$ZS_DIR/cpu.quiet.device" "$ZS_DIR/cpu.quiet.idle"
+record_paired cpu_exposures ms 1.05 "$ZS_DIR/cpu.exposures.device" "$ZS_DIR/cpu.exposures.idle"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
-# key_cue playing the same beep file on a stream connected beforehand; twenty presses of each by turns.
-zs_log "cue latency: 20 beeps of the device and of a pre-connected stream, by turns"
+# key_cue playing the same beep file on a stream connected beforehand; forty presses of each by turns.
+zs_log "cue latency: 40 beeps of the device and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
 written() {
@@ -228,7 +249,7 @@ targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
 zs_wait_for 10 written "$ZS_DIR/onsets.out" || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
-for ((press = 0; press < 20; press++)); do
+for ((press = 0; press < 40; press++)); do
     for kind in ours limit; do
         xdotool windowactivate --sync "${targets[$kind]}"
         sleep 0.3
@@ -245,9 +266,9 @@ awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
             if (onset[i] >= $2 * 1000) { if (onset[i] < $2 * 1000 + 300) print onset[i] - $2 * 1000 > ("'"$ZS_DIR"'/delay." $1); break }
     }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
 for kind in ours limit; do
-    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 20 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
+    [[ $(wc -l < "$ZS_DIR/delay.$kind") == 40 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
-record "cue_latency $(median < "$ZS_DIR/delay.ours") $(median < "$ZS_DIR/delay.limit") ms 1.10"
+record_paired cue_latency ms 1.10 "$ZS_DIR/delay.ours" "$ZS_DIR/delay.limit"
 zs_stop_all
 
 # --- Under Wine, on a desktop of its own with the tray Wine paints in. A first program keeps the prefix's desktop
@@ -264,27 +285,30 @@ for ((run = 0; run < 10; run++)); do
     "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$windows_program" >> "$ZS_DIR/wine_exec.ours"
     "$build/bench/tools/exec_to_tray" --class explorer.exe "$ZW_WINE" "$minimal_win32" >> "$ZS_DIR/wine_exec.minimal"
 done
-record "wine_exec_to_tray $(median < "$ZS_DIR/wine_exec.ours") $(median < "$ZS_DIR/wine_exec.minimal") ms 1.2"
+record_paired wine_exec_to_tray ms 1.2 "$ZS_DIR/wine_exec.ours" "$ZS_DIR/wine_exec.minimal"
 zw_close minimal_win32_tray.exe
 zs_wait_program_exit 5 || zs_fail "minimal_win32_tray did not end on WM_CLOSE"
 zw_end_wine
 zs_stop_all
 
 echo
-printf '%-20s %12s %12s %5s %7s %6s %s\n' row ours limit unit ratio goal met
+printf '%-20s %12s %12s %5s %7s %11s %6s %s\n' row ours limit unit ratio spread goal met
 awk '{
-    ratio = ($3 > 0) ? $2 / $3 : 0
-    printf "%-20s %12.1f %12.1f %5s %7.2f %6.2f %s\n", $1, $2, $3, $4, ratio, $5, (ratio <= $5) ? "yes" : "NO"
+    ratio = (NF >= 6) ? $6 : ($3 > 0) ? $2 / $3 : 0
+    spread = (NF >= 8) ? sprintf("%.2f-%.2f", $7, $8) : "-"
+    printf "%-20s %12.1f %12.1f %5s %7.2f %11s %6.2f %s\n", $1, $2, $3, $4, ratio, spread, $5, (ratio <= $5) ? "yes" : "NO"
 }' "$results"
 echo
+echo "ours and limit: medians; where a row was measured in pairs, its ratio is the median of the pairs' ratios and"
+echo "  its spread their quartiles."
 echo "limits: press_release, scheme_change: bare reads and decodes of the same GIF files (our decoder);"
 echo "  load_sequence: the same for its 19 files, the two ICO files by our icon decoder; tick: the character's rectangle"
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
-echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop), cpu_exposures (a 40 x 40"
-echo "  window moved across each in 300 steps, on a server without Composite): bench/minimal_idle; cue_latency (key"
-echo "  press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected beforehand;"
-echo "  wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
-echo "reference, resident after 10 s (MB, median of 5): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
+echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop, per 10 s), cpu_exposures"
+echo "  (a 40 x 40 window moved across each in 300 steps, on a server without Composite): bench/minimal_idle;"
+echo "  cue_latency (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected"
+echo "  beforehand; wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
+echo "reference, resident after 10 s (MB, median of 10): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \
     "minimal_tray_sound / it $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
 each_press() {

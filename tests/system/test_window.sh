@@ -27,7 +27,7 @@ icon_sizes() {
         awk '{ v[NR] = $1 } END { for (i = 1; i < NR; i += 2 + v[i] * v[i + 1]) printf "%sx%s ", v[i], v[i + 1] }'
 }
 sizes=$(icon_sizes)
-[[ $sizes == "16x16 22x22 24x24 32x32 48x48 " ]] || zs_fail "the window's icon holds the sizes $sizes"
+[[ $sizes == "16x16 22x22 24x24 32x32 44x44 48x48 64x64 " ]] || zs_fail "the window's icon holds the sizes $sizes"
 for ((look = 0; look < 12; look++)); do
     xprop -id "$DEVICE" -notype 32c _NET_WM_ICON | md5sum
     sleep 0.1

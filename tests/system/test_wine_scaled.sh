@@ -36,7 +36,7 @@ device_shows images/icon0.gif 40 53 || zs_fail "a click at button A's place did 
 drag_device 140 180 100 50 10
 zs_log "device at twice its size, button A pressed and a drag there"
 
-# The icon shows one of its two frames, each the 32 x 32 image of its file (of 16, 22, 24, 32 and 48), in the middle
+# The icon shows one of its two frames, each the 32 x 32 image of its file (of 16, 22, 24, 32, 44, 48 and 64), in the middle
 # of its window. A picture taken while the tray redraws the icon for its next frame is taken again.
 read -r icon _ <<< "$(zw_tray_icon)"
 read -r x y w h <<< "$(zs_window_geometry "$icon")"

@@ -92,7 +92,7 @@ QImage readImageOfSize(const QString& path, QSize size)
 }
 
 // The sizes that panels and the window draw the tray and window icon at.
-const QList<int> kIconSizes{16, 22, 24, 32, 48};
+const QList<int> kIconSizes{16, 22, 24, 32, 44, 48, 64};
 
 quint16 u16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 

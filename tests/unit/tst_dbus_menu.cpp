@@ -108,6 +108,7 @@ private slots:
     void changesAreTold();
     void clickThatChangesTheTreeTellsAtOnce();
     void aboutToShowAsksOnlyWhereItemsChanged();
+    void levelReaderHearsOfSubmenusAhead();
     void goneTreeGivesAnEmptyMenu();
 };
 
@@ -372,6 +373,50 @@ void DBusMenuTest::aboutToShowAsksOnlyWhereItemsChanged()
     QCOMPARE(menu.AboutToShowGroup({0, 4}, errors), QList<int>());
     QCOMPARE(layouts.size(), 1);
     QVERIFY(!menu.AboutToShow(42));
+}
+
+// A tray that reads one level at a time (Plasma's, lxqt-panel's) hears of the submenu it has not read once it has
+// the answer, reads it, and then has its items before it first opens: AboutToShow asks nothing more. A tray that
+// reads the whole tree (libdbusmenu's, GNOME's) hears nothing.
+void DBusMenuTest::levelReaderHearsOfSubmenusAhead()
+{
+    Tree tree;
+    DBusMenu menu([&] { return &tree.root; });
+    QSignalSpy layouts(&menu, &DBusMenu::LayoutUpdated);
+    DBusMenuLayout layout;
+    const uint revision = menu.GetLayout(0, 1, {}, layout);
+    QCOMPARE(lines(layout).size(), 5);
+    QCOMPARE(layouts.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(layouts.size(), 1);
+    QCOMPARE(layouts[0][0].toUInt(), revision);
+    QCOMPARE(layouts[0][1].toInt(), 4);
+    QCOMPARE(
+        layoutOf(menu, 4, 1),
+        (QStringList{"4 children-display=submenu label=C_olor", "  5 label=_Red toggle-state=1 toggle-type=checkmark",
+                     "  6 label=_White toggle-state=0 toggle-type=checkmark"}));
+    QVERIFY(!menu.AboutToShow(4));
+    // Read again, the root tells of nothing the tray lacks.
+    menu.GetLayout(0, 1, {}, layout);
+    QCoreApplication::processEvents();
+    QCOMPARE(layouts.size(), 1);
+    // Where the submenu's items change, the tray hears of it as before, once.
+    tree.color.addItem(tree.spare);
+    menu.refresh();
+    QCOMPARE(layouts.size(), 2);
+    QCOMPARE(layouts[1][1].toInt(), 0);
+    menu.GetLayout(0, 1, {}, layout);
+    QCoreApplication::processEvents();
+    QCOMPARE(layouts.size(), 3);
+    QCOMPARE(layouts[2][1].toInt(), 4);
+
+    Tree whole;
+    DBusMenu wholeMenu([&] { return &whole.root; });
+    QSignalSpy wholeLayouts(&wholeMenu, &DBusMenu::LayoutUpdated);
+    wholeMenu.GetLayout(0, -1, {}, layout);
+    QCoreApplication::processEvents();
+    QCOMPARE(wholeLayouts.size(), 0);
+    QVERIFY(!wholeMenu.AboutToShow(4));
 }
 
 void DBusMenuTest::goneTreeGivesAnEmptyMenu()

@@ -246,8 +246,12 @@ void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
     item.setIcon(platform::qt::iconOf(platform::LoadPicture(path.toStdString())));
     QTRY_COMPARE(watcher.registered.size(), 1);
 
+    // Panels at whole scales ask for twice their size: 44 px for 22, 64 px for 32.
     const QList<QImage> images = imagesOf(path);
-    QCOMPARE(images.size(), 5);
+    QList<int> sizes;
+    for (const QImage& image : images)
+        sizes << image.width();
+    QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
     const auto pixmaps =
         qdbus_cast<platform::SniPixmaps>(itemProperty(itemService(watcher.registered), QStringLiteral("IconPixmap")));
     QCOMPARE(pixmaps.size(), images.size());
@@ -274,6 +278,26 @@ void StatusNotifierTest::trayReadsEverySizeOfAnIconFile()
         QVERIFY2(indexText.contains(QStringLiteral("[%1]\nSize=%2\n").arg(folder).arg(image.width())),
                  qPrintable(indexText));
     }
+    // Each picture of twice another's size also as that one's at scale 2.
+    QStringList scaled;
+    for (const QImage& image : images) {
+        const int half = image.width() / 2;
+        if (!sizes.contains(half) || half * 2 != image.width())
+            continue;
+        const QString folder = QStringLiteral("%1x%1@2/apps").arg(half);
+        scaled << folder;
+        const QString file = theme.filePath(QStringLiteral("hicolor/%1/%2.png").arg(folder, name));
+        QVERIFY2(samePixels(QImage(file), image), qPrintable(file));
+        QVERIFY2(indexText.contains(QStringLiteral("[%1]\nSize=%2\nScale=2\n").arg(folder).arg(half)),
+                 qPrintable(indexText));
+    }
+    QCOMPARE(scaled,
+             (QStringList{QStringLiteral("16x16@2/apps"), QStringLiteral("22x22@2/apps"),
+                          QStringLiteral("24x24@2/apps"), QStringLiteral("32x32@2/apps")}));
+    const QStringList directories =
+        indexText.section(QStringLiteral("Directories="), 1).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+    for (const QString& folder : scaled)
+        QVERIFY2(directories.contains(folder), qPrintable(indexText));
     QVERIFY(samePixels(QImage(theme.filePath(name + QStringLiteral(".png"))), images.last()));
     watcher.vanish();
 }

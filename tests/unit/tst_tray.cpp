@@ -254,7 +254,7 @@ void TrayTest::trayIconHoldsEveryImageOfTheFrame()
             QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
         }
         files[frame] = imagesOf(path);
-        QCOMPARE(files[frame].size(), homeMade ? 1 : 5);
+        QCOMPARE(files[frame].size(), homeMade ? 1 : 7);
     }
     Form1& device = fixture.start();
     QSystemTrayIcon* icon = trayIconOf(device);

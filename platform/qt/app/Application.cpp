@@ -3,6 +3,7 @@
 
 #include "platform/qt/Convert.h"
 #include "platform/qt/app/X11Display.h"
+#include "platform/qt/tray/TrayIconTheme.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +24,7 @@ Application::Application(int& argc, char** argv, const std::string& desktopId)
     native->application.emplace(argc, argv);
     QGuiApplication::setDesktopFileName(qt::toQString(desktopId));
     QApplication::setQuitOnLastWindowClosed(false);
+    TrayIconTheme::sweepLeftovers();
 }
 
 Application::~Application() = default;

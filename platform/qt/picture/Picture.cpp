@@ -122,8 +122,15 @@ const std::vector<std::uint32_t>& windowIconProperty(const Picture& picture)
     if (data.windowIconRatio == ratio)
         return data.windowIconProperty;
     const QIcon icon = iconOf(picture);
+    const QList<QSize> sizes = icon.availableSizes();
+    std::size_t count = 0;
+    for (const QSize& size : sizes)
+        count += 2 + std::size_t(size.width()) * std::size_t(size.height());
+    // Made at its size at once: a vector grown step by step leaves its earlier buffers behind in the heap
+    // (./bench.sh, resident_10s_shown).
     std::vector<std::uint32_t> values;
-    for (const QSize& size : icon.availableSizes()) {
+    values.reserve(count);
+    for (const QSize& size : sizes) {
         const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             continue;

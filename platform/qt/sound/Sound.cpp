@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace platform {
@@ -37,6 +39,9 @@ void PrepareSound()
 {
     if (QCoreApplication::instance())
         soundModule();
+    // With the audio libraries in, the start-up is over: the heap it freed goes back to the system, which keeps the
+    // resident_10s_shown row of ./bench.sh at its goal.
+    malloc_trim(0);
 }
 
 bool sndPlaySoundA(const char* path, unsigned flags)

@@ -149,15 +149,18 @@ void DBusMenu::refresh()
         emit LayoutUpdated(++revision, 0);
 }
 
-DBusMenuLayout DBusMenu::layout(const Reading& now, int id, int depth, const QStringList& names)
+DBusMenuLayout DBusMenu::layout(const Reading& now, int id, int depth, const QStringList& names, QList<int>& unread)
 {
     DBusMenuLayout result{id, only(now.properties[std::size_t(id)], names), {}};
-    if (depth == 0)
-        return result;
     const QList<int>& children = now.children[std::size_t(id)];
+    if (depth == 0) {
+        if (!children.isEmpty())
+            unread << id;
+        return result;
+    }
     sent[id] = children;
     for (int child : children)
-        result.children << layout(now, child, depth < 0 ? depth : depth - 1, names);
+        result.children << layout(now, child, depth < 0 ? depth : depth - 1, names, unread);
     return result;
 }
 
@@ -176,7 +179,21 @@ uint DBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList& pr
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no menu item %1").arg(parentId));
         return 0;
     }
-    result = layout(now, parentId, recursionDepth, propertyNames);
+    QList<int> unread;
+    result = layout(now, parentId, recursionDepth, propertyNames, unread);
+    unread.removeAll(parentId);
+    // A tray that reads a level at a time reads a submenu when it opens, and the items that come in then grow it while
+    // it shows, past the screen's edge: once it has this answer, it is told of the submenus under it that it has not
+    // read, and reads them ahead.
+    if (!unread.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, unread] {
+                for (int id : unread)
+                    if (needsLayout(id))
+                        emit LayoutUpdated(revision, id);
+            },
+            Qt::QueuedConnection);
     return revision;
 }
 

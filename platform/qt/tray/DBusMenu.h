@@ -30,7 +30,8 @@ struct DBusMenuEvent {
 // The tray is told of each change in the way trays take it: changed and removed properties (captions, marks,
 // visibility) with ItemsPropertiesUpdated, and items come or gone with LayoutUpdated. Some trays rebuild an item
 // whenever AboutToShow asks for it, which closes the submenu being opened, so it asks only where the items under
-// it changed since the tray last read them.
+// it changed since the tray last read them. A tray that reads a level at a time is told of each submenu it has not
+// read (LayoutUpdated of that item), so that it has the submenu's items before the submenu first opens.
 class DBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -76,7 +77,9 @@ private:
     std::vector<MenuItem*> items() const;
     MenuItem* item(int id) const;
     Reading read() const;
-    DBusMenuLayout layout(const Reading& now, int id, int depth, const QStringList& names);
+    // The layout of the item `depth` levels down (all of them where it is negative); the items at the last level
+    // that have items under them go to `unread`.
+    DBusMenuLayout layout(const Reading& now, int id, int depth, const QStringList& names, QList<int>& unread);
     bool needsLayout(int id) const;
     bool clicked(int id);
 
