@@ -21,8 +21,10 @@ class MenuItem;
 class PixelRegion;
 struct NotifyIconData;
 
-// Where the layer's shared sources and its backend meet: what each backend gives the shared calls, and what those
-// give back to each backend. Only the layer's own sources include this.
+// Where the layer's shared sources and its backend meet. A call of the interface keeps its checks, its journal line,
+// its test hooks and its state in the shared sources, and asks the backend through the hooks below to carry it out
+// natively; the backend hands the window system's events back through the calls marked "shared". Only the layer's
+// own sources include this.
 namespace backend {
 
 // The program file's name, as the message of Fatal on standard error starts.
@@ -31,11 +33,12 @@ std::string programName();
 std::string programFolder();
 // Hides every window of the program and leaves the event loop, with status 0.
 void endEventLoop();
+// Runs `arrived` from the event loop each time the program is asked to end from outside: SIGTERM, SIGINT and SIGHUP
+// on Linux; Ctrl+C, Ctrl+Break and the closing of the starting console on Windows. Called once.
+void onTerminationSignal(std::function<void()> arrived);
 // Shows Fatal's message in a box, where there is a display to show it on, and returns once it is closed. The box
 // stands in front of the form that shows (shownForm), topmost or not.
 void showFatalMessage(const std::string& message);
-// The first form whose window shows now, or none.
-const Form* shownForm();
 
 // The form's native window. Places are in twips from the screen's top-left corner (ScreenOrigin).
 bool windowShows(const Form& form);
@@ -57,10 +60,12 @@ void closeWindow(Form& form);
 void setWindowOutline(Form& form, const PixelRegion& region, bool redraw);
 // Shows the area of the form's controls anew and follows the pointer's shape.
 void repaintControls(Form& form, const Rect& area);
-// The window system closes the form's window: its Unload runs, then the program ends.
+// Shared: the first form whose window shows now, or none.
+const Form* shownForm();
+// Shared: the window system closes the form's window; its Unload runs, then the program ends.
 void windowClosed(Form& form);
-// A key of the window goes down or up: the form's handler takes it, unless the program is ending or the key is
-// none of ours (code 0).
+// Shared: a key of the window goes down or up; the form's handler takes it, unless the program is ending or the key
+// is none of ours (code 0).
 void keyReached(const Form& form, bool down, int keyCode, int shift);
 
 // Pops up the items of `root` at the pointer; returns the item chosen, or none, once the menu closes.
@@ -92,10 +97,6 @@ struct TrayIcon {
     std::optional<std::uint32_t> callbackMessage;
     std::unique_ptr<NativeTrayIcon, NativeTrayIconDeleter> native;
 };
-// Every icon the program has in the tray, by key.
-std::map<TrayIconKey, TrayIcon>& trayIcons();
-// The icon of that key, or none.
-TrayIcon* findTrayIcon(const TrayIconKey& key);
 // Puts a new icon into the tray, its native part made here; returns whether the tray took it. The icon is kept
 // either way.
 bool showTrayIcon(const TrayIconKey& key, TrayIcon& icon);
@@ -106,9 +107,13 @@ bool updateTrayIcon(const TrayIconKey& key, TrayIcon& icon, std::uint32_t named,
 bool hideTrayIcon(const TrayIconKey& key, TrayIcon& icon);
 // Whether the desktop has a notification area right now.
 bool desktopHasNotificationArea();
-// Takes every icon the program put in the tray out of it, for an end that runs no unload handler.
+// Shared: every icon the program has in the tray, by key.
+std::map<TrayIconKey, TrayIcon>& trayIcons();
+// Shared: the icon of that key, or none.
+TrayIcon* findTrayIcon(const TrayIconKey& key);
+// Shared: takes every icon the program put in the tray out of it, for an end that runs no unload handler.
 void removeAllTrayIcons();
-// A tray icon's mouse message reaches its window as the record's callback message asks: the window takes
+// Shared: a tray icon's mouse message reaches its window as the record's callback message asks; the window takes
 // WM_MOUSEMOVE on its MouseMove handler, with the mouse message as x in pixels.
 void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage);
 
@@ -145,9 +150,6 @@ inline constexpr char FileEmpty[] = "The file is empty";
 // What notAFolder says of a path that does not lead to a folder.
 inline constexpr char FolderNotFound[] = "No such folder";
 inline constexpr char NotAFolder[] = "Not a folder";
-
-// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
-std::string journalTwips(float value);
 
 } // namespace backend
 

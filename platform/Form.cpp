@@ -19,14 +19,15 @@ std::map<Handle, Form*>& forms()
     return table;
 }
 
-} // namespace
-
-std::string backend::journalTwips(float value)
+// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
+std::string journalTwips(float value)
 {
     std::ostringstream text;
     text << value;
     return text.str();
 }
+
+} // namespace
 
 const Form* backend::shownForm()
 {
@@ -91,19 +92,19 @@ float Form::top() const { return backend::windowTop(*this); }
 
 void Form::setLeft(float twips)
 {
-    Journal::write([&] { return "Left " + backend::journalTwips(twips); });
+    Journal::write([&] { return "Left " + journalTwips(twips); });
     backend::placeWindow(*this, twips, top());
 }
 
 void Form::setTop(float twips)
 {
-    Journal::write([&] { return "Top " + backend::journalTwips(twips); });
+    Journal::write([&] { return "Top " + journalTwips(twips); });
     backend::placeWindow(*this, left(), twips);
 }
 
 void Form::move(float left, float top)
 {
-    Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
+    Journal::write([&] { return "Move " + journalTwips(left) + ' ' + journalTwips(top); });
     backend::dragWindow(*this, left, top);
 }
 

@@ -2,10 +2,8 @@
 #include "platform/ShellNotify.h"
 
 #include "platform/Backend.h"
-#include "platform/Fatal.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
-#include "platform/Twips.h"
 #include "platform/qt/picture/PictureData.h"
 #include "platform/qt/tray/StatusNotifierItem.h"
 
