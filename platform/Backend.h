@@ -3,12 +3,15 @@
 
 #include "platform/Cursor.h"
 #include "platform/CursorDecoder.h"
+#include "platform/Geometry.h"
 #include "platform/Handles.h"
 #include "platform/Picture.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,19 +20,55 @@ namespace platform {
 
 class Form;
 class MenuItem;
+class PixelRegion;
 struct NotifyIconData;
 
-// Where the layer's shared sources and its backend meet: what each backend gives the shared calls, and what those
-// give back to each backend. Only the layer's own sources include this.
+// Where the layer's shared sources and its backend meet. A call of the interface keeps its checks, its journal line,
+// its test hooks and its state in the shared sources, and asks the backend through the hooks below to carry it out
+// natively; the backend hands the window system's events back through the calls marked "shared". Only the layer's
+// own sources include this.
 namespace backend {
 
 // The program file's name, as the message of Fatal on standard error starts.
 std::string programName();
+// The full path of the folder that holds the running program file, without a trailing separator.
+std::string programFolder();
+// Hides every window of the program and leaves the event loop, with status 0.
+void endEventLoop();
+// Runs `arrived` from the event loop each time the program is asked to end from outside: SIGTERM, SIGINT and SIGHUP
+// on Linux; Ctrl+C, Ctrl+Break and the closing of the starting console on Windows. Called once.
+void onTerminationSignal(std::function<void()> arrived);
 // Shows Fatal's message in a box, where there is a display to show it on, and returns once it is closed. The box
 // stands in front of the form that shows (shownForm), topmost or not.
 void showFatalMessage(const std::string& message);
-// The first form whose window shows now, or none.
+
+// The form's native window. Places are in twips from the screen's top-left corner (ScreenOrigin).
+bool windowShows(const Form& form);
+// Shows the window in front of the others, active and cut to its outline, with the form's icon; or hides it.
+void showWindow(Form& form, bool visible);
+// Gives the window the form's icon.
+void showWindowIcon(Form& form);
+float windowLeft(const Form& form);
+float windowTop(const Form& form);
+// Moves the window at once.
+void placeWindow(Form& form, float left, float top);
+// A drag's move: carried out by the program, or by the window manager where it does not honour the program's moves.
+void dragWindow(Form& form, float left, float top);
+// A press that drags the window begins.
+void beginWindowDrag(Form& form);
+// Asks the window to close, as the window manager's close button does.
+void closeWindow(Form& form);
+// Cuts the window to the region, in the form's pixels.
+void setWindowOutline(Form& form, const PixelRegion& region, bool redraw);
+// Shows the area of the form's controls anew and follows the pointer's shape.
+void repaintControls(Form& form, const Rect& area);
+// Shared: the first form whose window shows now, or none.
 const Form* shownForm();
+// Shared: the window system closes the form's window; its Unload runs, then the program ends.
+void windowClosed(Form& form);
+// Shared: a key of the window goes down or up; the form's handler takes it, unless the program is ending or the key
+// is none of ours (code 0).
+void keyReached(const Form& form, bool down, int keyCode, int shift);
 
 // Pops up the items of `root` at the pointer; returns the item chosen, or none, once the menu closes.
 MenuItem* popUpMenu(MenuItem& root);
@@ -46,15 +85,37 @@ void stopTimer(TimerId timer);
 
 // A tray icon is named by its window and its uID.
 using TrayIconKey = std::pair<Handle, std::uint32_t>;
-// The tray calls of a well-formed record; each returns whether it was carried out.
-bool addTrayIcon(const TrayIconKey& key, const NotifyIconData& data);
-bool modifyTrayIcon(const TrayIconKey& key, const NotifyIconData& data);
-bool removeTrayIcon(const TrayIconKey& key);
+// The backend's own part of a tray icon, which goes with the icon.
+struct NativeTrayIcon;
+struct NativeTrayIconDeleter {
+    void operator()(NativeTrayIcon* icon) const;
+};
+// One icon in the tray: what its records said last, and the backend's part. The picture is held so that its icon
+// lives as long as the tray shows it.
+struct TrayIcon {
+    Handle iconHandle = 0;
+    Picture picture;
+    std::string tip;
+    std::optional<std::uint32_t> callbackMessage;
+    std::unique_ptr<NativeTrayIcon, NativeTrayIconDeleter> native;
+};
+// Puts a new icon into the tray, its native part made here; returns whether the tray took it. The icon is kept
+// either way.
+bool showTrayIcon(const TrayIconKey& key, TrayIcon& icon);
+// Shows what a record changed: `named` are the flags (NIF_*) the record carries, `changed` those of them whose field
+// took another value. Returns whether the tray took the change.
+bool updateTrayIcon(const TrayIconKey& key, TrayIcon& icon, std::uint32_t named, std::uint32_t changed);
+// Takes the icon out of the tray before it goes; returns whether the tray let it go.
+bool hideTrayIcon(const TrayIconKey& key, TrayIcon& icon);
 // Whether the desktop has a notification area right now.
 bool desktopHasNotificationArea();
-// Takes every icon the program put in the tray out of it, for an end that runs no unload handler.
+// Shared: every icon the program has in the tray, by key.
+std::map<TrayIconKey, TrayIcon>& trayIcons();
+// Shared: the icon of that key, or none.
+TrayIcon* findTrayIcon(const TrayIconKey& key);
+// Shared: takes every icon the program put in the tray out of it, for an end that runs no unload handler.
 void removeAllTrayIcons();
-// A tray icon's mouse message reaches its window as the record's callback message asks: the window takes
+// Shared: a tray icon's mouse message reaches its window as the record's callback message asks; the window takes
 // WM_MOUSEMOVE on its MouseMove handler, with the mouse message as x in pixels.
 void deliverTrayCallback(Handle window, std::uint32_t callbackMessage, std::uint32_t mouseMessage);
 
@@ -78,6 +139,9 @@ std::shared_ptr<const Picture::Data> nativePicture(PictureFile file, Handle hand
                                                    std::string& problem);
 // The backend's mouse pointer of a cursor file's shape; none where the system refuses it.
 std::shared_ptr<const Cursor::Data> nativeCursor(const CursorShape& shape);
+// Plays the WAV file at `path` asynchronously in place of the sound still playing, which stops also when this one
+// cannot be played; `flags` are sndPlaySoundA's. Returns false, silently, when nothing plays.
+bool playSoundFile(const char* path, unsigned flags);
 // A picture's pixels as a face is composed of them, top row first, rows `stride` pixels apart: premultiplied 32-bit
 // pixels (0xAARRGGBB), or indices into a palette of 256 such colours, each opaque or clear (0); neither for a null
 // picture.
@@ -102,9 +166,6 @@ inline constexpr char NotDecoded[] = "The picture could not be decoded";
 // What notAFolder says of a path that does not lead to a folder.
 inline constexpr char FolderNotFound[] = "No such folder";
 inline constexpr char NotAFolder[] = "Not a folder";
-
-// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
-std::string journalTwips(float value);
 
 } // namespace backend
 

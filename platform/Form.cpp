@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Form.h"
 
+#include "platform/App.h"
 #include "platform/Backend.h"
+#include "platform/Fatal.h"
+#include "platform/Journal.h"
 
 #include <map>
 #include <sstream>
@@ -16,14 +19,15 @@ std::map<Handle, Form*>& forms()
     return table;
 }
 
-} // namespace
-
-std::string backend::journalTwips(float value)
+// Twips as the journal writes them: at most six digits, with no trailing zeros ("9502.5").
+std::string journalTwips(float value)
 {
     std::ostringstream text;
     text << value;
     return text.str();
 }
+
+} // namespace
 
 const Form* backend::shownForm()
 {
@@ -64,6 +68,67 @@ PictureControl* Form::controlAt(Point pixel) const
         if (control->visible() && control->pixelRect().contains(pixel))
             return control.get();
     return nullptr;
+}
+
+void Form::setIcon(const Picture& picture)
+{
+    Journal::write([&] { return "Icon " + picture.path(); });
+    windowIcon = picture;
+    backend::showWindowIcon(*this);
+}
+
+bool Form::visible() const { return backend::windowShows(*this); }
+
+void Form::setVisible(bool visible)
+{
+    Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
+    backend::showWindow(*this, visible);
+}
+
+void Form::close() { backend::closeWindow(*this); }
+
+float Form::left() const { return backend::windowLeft(*this); }
+float Form::top() const { return backend::windowTop(*this); }
+
+void Form::setLeft(float twips)
+{
+    Journal::write([&] { return "Left " + journalTwips(twips); });
+    backend::placeWindow(*this, twips, top());
+}
+
+void Form::setTop(float twips)
+{
+    Journal::write([&] { return "Top " + journalTwips(twips); });
+    backend::placeWindow(*this, left(), twips);
+}
+
+void Form::move(float left, float top)
+{
+    Journal::write([&] { return "Move " + journalTwips(left) + ' ' + journalTwips(top); });
+    backend::dragWindow(*this, left, top);
+}
+
+void Form::beginMove() { backend::beginWindowDrag(*this); }
+
+void Form::setMask(const PixelRegion& region, bool redraw) { backend::setWindowOutline(*this, region, redraw); }
+
+void Form::controlsChanged(const Rect& area) { backend::repaintControls(*this, area); }
+
+// Once its window is unloaded the program has nothing left to show: it ends.
+void backend::windowClosed(Form& form)
+{
+    if (ending())
+        return;
+    if (form.Unload)
+        form.Unload();
+    End();
+}
+
+void backend::keyReached(const Form& form, bool down, int keyCode, int shift)
+{
+    const Form::KeyHandler& handler = down ? form.KeyDown : form.KeyUp;
+    if (!ending() && keyCode != 0 && handler)
+        handler(keyCode, shift);
 }
 
 } // namespace platform

@@ -7,9 +7,11 @@
 #include "platform/Journal.h"
 #include "platform/Twips.h"
 
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,6 +30,62 @@ std::string recordBytes(const NotifyIconData* data)
     return hex.str();
 }
 
+// Takes the fields that the record's flags name; gives the flags of those that took another value.
+std::uint32_t take(backend::TrayIcon& icon, const NotifyIconData& data)
+{
+    std::uint32_t changed = 0;
+    if (data.uFlags & NIF_MESSAGE) {
+        if (icon.callbackMessage != data.uCallbackMessage)
+            changed |= NIF_MESSAGE;
+        icon.callbackMessage = data.uCallbackMessage;
+    }
+    if ((data.uFlags & NIF_ICON) && data.hIcon != icon.iconHandle) {
+        icon.iconHandle = data.hIcon;
+        icon.picture = Picture::fromHandle(data.hIcon);
+        changed |= NIF_ICON;
+    }
+    if (data.uFlags & NIF_TIP) {
+        const std::string_view tip(data.szTip, strnlen(data.szTip, sizeof data.szTip));
+        if (tip != icon.tip) {
+            icon.tip = tip;
+            changed |= NIF_TIP;
+        }
+    }
+    return changed;
+}
+
+// An icon is added once, for a window of ours; it is kept also when the tray refuses it, for a tray that may come
+// later.
+bool add(const backend::TrayIconKey& key, const NotifyIconData& data)
+{
+    if (backend::findTrayIcon(key) || !Form::fromHandle(key.first))
+        return false;
+    backend::TrayIcon icon;
+    take(icon, data);
+    const bool taken = backend::showTrayIcon(key, icon);
+    backend::trayIcons().emplace(key, std::move(icon));
+    return taken;
+}
+
+bool modify(const backend::TrayIconKey& key, const NotifyIconData& data)
+{
+    backend::TrayIcon* const icon = backend::findTrayIcon(key);
+    if (!icon)
+        return false;
+    const std::uint32_t changed = take(*icon, data);
+    return backend::updateTrayIcon(key, *icon, data.uFlags, changed);
+}
+
+bool remove(const backend::TrayIconKey& key)
+{
+    const auto found = backend::trayIcons().find(key);
+    if (found == backend::trayIcons().end())
+        return false;
+    const bool released = backend::hideTrayIcon(key, found->second);
+    backend::trayIcons().erase(found);
+    return released;
+}
+
 } // namespace
 
 bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
@@ -38,13 +96,31 @@ bool Shell_NotifyIconA(std::uint32_t message, const NotifyIconData* data)
     const backend::TrayIconKey key{data->hWnd, data->uID};
     switch (message) {
     case NIM_ADD:
-        return backend::addTrayIcon(key, *data);
+        return add(key, *data);
     case NIM_MODIFY:
-        return backend::modifyTrayIcon(key, *data);
+        return modify(key, *data);
     case NIM_DELETE:
-        return backend::removeTrayIcon(key);
+        return remove(key);
     }
     return false;
+}
+
+std::map<backend::TrayIconKey, backend::TrayIcon>& backend::trayIcons()
+{
+    static std::map<TrayIconKey, TrayIcon> table;
+    return table;
+}
+
+backend::TrayIcon* backend::findTrayIcon(const TrayIconKey& key)
+{
+    const auto found = trayIcons().find(key);
+    return found == trayIcons().end() ? nullptr : &found->second;
+}
+
+void backend::removeAllTrayIcons()
+{
+    while (!trayIcons().empty())
+        remove(trayIcons().begin()->first);
 }
 
 bool NotificationAreaAvailable()

@@ -2,7 +2,6 @@
 #include "platform/App.h"
 
 #include "platform/Backend.h"
-#include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/qt/Convert.h"
 
@@ -23,10 +22,6 @@
 namespace platform {
 
 namespace {
-std::string programTitle;
-std::string testDirectory;
-std::function<void()> testEnd;
-
 QRect screenGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -34,10 +29,8 @@ QRect screenGeometry()
 }
 } // namespace
 
-std::string ProgramDirectory()
+std::string backend::programFolder()
 {
-    if (!testDirectory.empty())
-        return testDirectory;
 #ifdef Q_OS_LINUX
     if (std::optional<std::string> folder = qt::programFolder())
         return std::move(*folder);
@@ -53,29 +46,17 @@ std::string notAFolder(const std::string& path)
     return S_ISDIR(info.st_mode) ? "" : backend::NotAFolder;
 }
 
-void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }
-
-std::string ProgramTitle() { return programTitle; }
-void setProgramTitle(const std::string& title) { programTitle = title; }
-
 float ScreenWidth() { return pixelsToTwips(screenGeometry().width()); }
 float ScreenHeight() { return pixelsToTwips(screenGeometry().height()); }
 Point ScreenOrigin() { return qt::fromQPoint(screenGeometry().topLeft()); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
-void End()
+void backend::endEventLoop()
 {
-    Journal::write([&] { return std::string("End"); });
-    if (testEnd) {
-        testEnd();
-        return;
-    }
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
 }
-
-void setEndHandlerForTesting(std::function<void()> handler) { testEnd = std::move(handler); }
 
 } // namespace platform

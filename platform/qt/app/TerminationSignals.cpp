@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/TerminationSignals.h"
-
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -12,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -31,19 +28,17 @@ void noteSignal(int number)
 
 } // namespace
 
-void EndOnTerminationSignals(std::function<void()> end)
+void backend::onTerminationSignal(std::function<void()> arrived)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("zorplet2: no clean end on signals");
         return;
     }
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [end = std::move(end)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [arrived = std::move(arrived)] {
         char bytes[64];
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
-        if (ending())
-            std::_Exit(EXIT_FAILURE);
-        end();
+        arrived();
     });
 
     struct sigaction action { };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Sound.h"
 
-#include "platform/Journal.h"
+#include "platform/Backend.h"
 #include "platform/qt/sound/SoundModule.h"
 
 #include <QCoreApplication>
@@ -44,9 +44,8 @@ void PrepareSound()
     malloc_trim(0);
 }
 
-bool sndPlaySoundA(const char* path, unsigned flags)
+bool backend::playSoundFile(const char* path, unsigned)
 {
-    Journal::write([&] { return "sndPlaySoundA " + std::string(path) + ' ' + std::to_string(flags); });
     if (!QCoreApplication::instance())
         return false;
     const PlayWavEntry play = soundModule();

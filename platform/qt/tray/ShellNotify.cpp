@@ -2,11 +2,8 @@
 #include "platform/ShellNotify.h"
 
 #include "platform/Backend.h"
-#include "platform/Fatal.h"
 #include "platform/Form.h"
-#include "platform/Journal.h"
 #include "platform/Picture.h"
-#include "platform/Twips.h"
 #include "platform/qt/picture/PictureData.h"
 #include "platform/qt/tray/StatusNotifierItem.h"
 
@@ -21,9 +18,6 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-#include <cstring>
-#include <map>
-#include <memory>
 #include <utility>
 
 namespace platform {
@@ -139,58 +133,51 @@ private:
     bool passing = false;
 };
 
-using IconKey = backend::TrayIconKey;
+} // namespace
 
-// One icon in the tray and what its record said last. It lives on a StatusNotifier tray once a watcher of those is
-// on the session bus, and as Qt's tray icon (an XEmbed one) until then.
-struct TrayIcon {
+// How the icon lives in the tray. It lives on a StatusNotifier tray once a watcher of those is on the session bus,
+// and as Qt's tray icon (an XEmbed one) until then.
+struct backend::NativeTrayIcon {
     QPointer<QSystemTrayIcon> xembed;
     QPointer<StatusNotifierItem> item;
-    Handle iconHandle = 0;
     QIcon icon;
     QString tip;
-    std::optional<std::uint32_t> callbackMessage;
     ClickDecoder clicks;
     ActivateDecoder activations;
 };
 
-std::map<IconKey, std::unique_ptr<TrayIcon>>& trayIcons()
-{
-    static std::map<IconKey, std::unique_ptr<TrayIcon>> table;
-    return table;
-}
+void backend::NativeTrayIconDeleter::operator()(NativeTrayIcon* icon) const { delete icon; }
 
-TrayIcon* findIcon(const IconKey& key)
-{
-    const auto found = trayIcons().find(key);
-    return found == trayIcons().end() ? nullptr : found->second.get();
-}
+namespace {
+
+using IconKey = backend::TrayIconKey;
 
 // The window takes the callback like a posted message: after the activation's own handling. The window's handling
 // may change the menu: a StatusNotifier tray is told of that at once.
 void activated(const IconKey& key, QSystemTrayIcon::ActivationReason reason)
 {
-    TrayIcon* tray = findIcon(key);
+    backend::TrayIcon* tray = backend::findTrayIcon(key);
     if (!tray)
         return;
-    const std::uint32_t mouseMessage = tray->item ? tray->activations.message(reason) : tray->clicks.message(reason);
+    backend::NativeTrayIcon& native = *tray->native;
+    const std::uint32_t mouseMessage = native.item ? native.activations.message(reason) : native.clicks.message(reason);
     if (mouseMessage == 0 || !tray->callbackMessage)
         return;
     const std::uint32_t callbackMessage = *tray->callbackMessage;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [key, callbackMessage, mouseMessage] {
-            if (findIcon(key))
+            if (backend::findTrayIcon(key))
                 backend::deliverTrayCallback(key.first, callbackMessage, mouseMessage);
-            if (const TrayIcon* handled = findIcon(key); handled && handled->item)
-                handled->item->refreshMenu();
+            if (const backend::TrayIcon* handled = backend::findTrayIcon(key); handled && handled->native->item)
+                handled->native->item->refreshMenu();
         },
         Qt::QueuedConnection);
 }
 
 QString objectName(const IconKey& key) { return QStringLiteral("tray %1 %2").arg(key.first).arg(key.second); }
 
-void useXEmbed(const IconKey& key, TrayIcon& tray)
+void useXEmbed(const IconKey& key, backend::NativeTrayIcon& tray)
 {
     TrayClickFilter::install();
     // Owned by the application, so it goes before the application does.
@@ -204,7 +191,7 @@ void useXEmbed(const IconKey& key, TrayIcon& tray)
 }
 
 // The menu is the window's, read at each call, so a window that is gone leaves an empty menu.
-void useStatusNotifier(const IconKey& key, TrayIcon& tray)
+void useStatusNotifier(const IconKey& key, backend::NativeTrayIcon& tray)
 {
     delete tray.xembed;
     const Form* form = Form::fromHandle(key.first);
@@ -239,37 +226,31 @@ bool statusNotifierWatcherPresent()
                                 QCoreApplication::instance());
     QObject::connect(watch, &QDBusServiceWatcher::serviceRegistered, [] {
         present = true;
-        for (auto& [key, tray] : trayIcons())
-            if (!tray->item)
-                useStatusNotifier(key, *tray);
+        for (auto& [key, tray] : backend::trayIcons())
+            if (!tray.native->item)
+                useStatusNotifier(key, *tray.native);
     });
     QObject::connect(watch, &QDBusServiceWatcher::serviceUnregistered, [] { present = false; });
     present = StatusNotifierItem::watcherPresent();
     return present;
 }
 
-// Takes the fields that the record's flags name.
-void apply(TrayIcon& tray, const NotifyIconData& data)
+// Shows the fields of the icon that the flags name.
+void show(backend::NativeTrayIcon& tray, const backend::TrayIcon& icon, std::uint32_t changed)
 {
-    if (data.uFlags & NIF_MESSAGE)
-        tray.callbackMessage = data.uCallbackMessage;
-    if ((data.uFlags & NIF_ICON) && data.hIcon != tray.iconHandle) {
-        tray.iconHandle = data.hIcon;
-        tray.icon = qt::iconOf(Picture::fromHandle(data.hIcon));
+    if (changed & NIF_ICON) {
+        tray.icon = qt::iconOf(icon.picture);
         if (tray.xembed)
             tray.xembed->setIcon(tray.icon);
         if (tray.item)
             tray.item->setIcon(tray.icon);
     }
-    if (data.uFlags & NIF_TIP) {
-        const QString tip = QString::fromLocal8Bit(data.szTip, qsizetype(strnlen(data.szTip, sizeof data.szTip)));
-        if (tip != tray.tip) {
-            tray.tip = tip;
-            if (tray.xembed)
-                tray.xembed->setToolTip(tip);
-            if (tray.item)
-                tray.item->setToolTip(tip);
-        }
+    if (changed & NIF_TIP) {
+        tray.tip = QString::fromLocal8Bit(icon.tip.data(), qsizetype(icon.tip.size()));
+        if (tray.xembed)
+            tray.xembed->setToolTip(tray.tip);
+        if (tray.item)
+            tray.item->setToolTip(tray.tip);
     }
     // The window's menu may have changed since the record came last.
     if (tray.item)
@@ -278,47 +259,28 @@ void apply(TrayIcon& tray, const NotifyIconData& data)
 
 } // namespace
 
-bool backend::addTrayIcon(const IconKey& key, const NotifyIconData& data)
+bool backend::showTrayIcon(const IconKey& key, TrayIcon& icon)
 {
-    if (findIcon(key) || !Form::fromHandle(key.first))
-        return false;
-    auto tray = std::make_unique<TrayIcon>();
-    apply(*tray, data);
+    icon.native.reset(new NativeTrayIcon);
+    show(*icon.native, icon, NIF_ICON | NIF_TIP);
     if (statusNotifierWatcherPresent())
-        useStatusNotifier(key, *tray);
+        useStatusNotifier(key, *icon.native);
     else
-        useXEmbed(key, *tray);
-    trayIcons()[key] = std::move(tray);
+        useXEmbed(key, *icon.native);
     return NotificationAreaAvailable();
 }
 
-bool backend::modifyTrayIcon(const IconKey& key, const NotifyIconData& data)
+bool backend::updateTrayIcon(const IconKey&, TrayIcon& icon, std::uint32_t, std::uint32_t changed)
 {
-    TrayIcon* tray = findIcon(key);
-    if (!tray)
-        return false;
-    apply(*tray, data);
+    show(*icon.native, icon, changed);
     return NotificationAreaAvailable();
 }
 
-bool backend::removeTrayIcon(const IconKey& key)
+bool backend::hideTrayIcon(const IconKey&, TrayIcon& icon)
 {
-    const auto found = trayIcons().find(key);
-    if (found == trayIcons().end())
-        return false;
-    delete found->second->xembed;
-    delete found->second->item;
-    trayIcons().erase(found);
+    delete icon.native->xembed;
+    delete icon.native->item;
     return true;
-}
-
-// A StatusNotifier item takes its icon folder with it.
-void backend::removeAllTrayIcons()
-{
-    while (!trayIcons().empty()) {
-        const IconKey key = trayIcons().begin()->first;
-        removeTrayIcon(key);
-    }
 }
 
 // Qt settles on its kind of tray icon the first time it looks for a tray: a StatusNotifier watcher is looked for

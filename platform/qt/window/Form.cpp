@@ -4,7 +4,6 @@
 #include "platform/App.h"
 #include "platform/Backend.h"
 #include "platform/Fatal.h"
-#include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/VBTypes.h"
 #include "platform/qt/Convert.h"
@@ -32,60 +31,48 @@ std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 
 void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
-void Form::setIcon(const Picture& picture)
-{
-    Journal::write([&] { return "Icon " + picture.path(); });
-    windowIcon = picture;
-    native->showIcon();
-}
+bool backend::windowShows(const Form& form) { return form.window()->isVisible(); }
 
-bool Form::visible() const { return native->isVisible(); }
-
-void Form::setVisible(bool visible)
+void backend::showWindow(Form& form, bool visible)
 {
-    Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
-    native->setVisible(visible);
+    FormWindow* const window = form.window();
+    window->setVisible(visible);
     if (visible) {
-        native->applyOutline();
-        native->raise();
-        native->activateWindow();
-        native->moves().shown();
+        window->applyOutline();
+        window->raise();
+        window->activateWindow();
+        window->moves().shown();
     }
 }
 
-void Form::close() { native->close(); }
+void backend::showWindowIcon(Form& form) { form.window()->showIcon(); }
 
-float Form::left() const { return pixelsToTwips(native->x() - ScreenOrigin().x); }
-float Form::top() const { return pixelsToTwips(native->y() - ScreenOrigin().y); }
+float backend::windowLeft(const Form& form) { return pixelsToTwips(form.window()->x() - ScreenOrigin().x); }
+float backend::windowTop(const Form& form) { return pixelsToTwips(form.window()->y() - ScreenOrigin().y); }
 
-void Form::setLeft(float twips)
+namespace {
+QPoint pixelPlace(float left, float top)
 {
-    Journal::write([&] { return "Left " + backend::journalTwips(twips); });
-    native->move(ScreenOrigin().x + twipsToPixels(twips), native->y());
+    return qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top));
 }
+} // namespace
 
-void Form::setTop(float twips)
+void backend::placeWindow(Form& form, float left, float top) { form.window()->move(pixelPlace(left, top)); }
+
+void backend::dragWindow(Form& form, float left, float top) { form.window()->moves().ask(pixelPlace(left, top)); }
+
+void backend::beginWindowDrag(Form& form) { form.window()->moves().pressBegins(); }
+
+void backend::closeWindow(Form& form) { form.window()->close(); }
+
+void backend::setWindowOutline(Form& form, const PixelRegion& region, bool redraw)
 {
-    Journal::write([&] { return "Top " + backend::journalTwips(twips); });
-    native->move(native->x(), ScreenOrigin().y + twipsToPixels(twips));
-}
-
-void Form::move(float left, float top)
-{
-    Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
-    native->moves().ask(qt::toQPoint(ScreenOrigin()) + QPoint(twipsToPixels(left), twipsToPixels(top)));
-}
-
-void Form::beginMove() { native->moves().pressBegins(); }
-
-void Form::setMask(const PixelRegion& region, bool redraw)
-{
-    native->setOutline(region);
+    form.window()->setOutline(region);
     if (redraw)
-        native->update();
+        form.window()->update();
 }
 
-void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
+void backend::repaintControls(Form& form, const Rect& area) { form.window()->controlsChanged(area); }
 
 namespace {
 
@@ -293,29 +280,20 @@ void FormWindow::keyPressEvent(QKeyEvent* event) { keys.pressed(*event); }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) { keys.released(*event); }
 
-// Once its window is unloaded the program has nothing left to show: it ends.
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    if (ending())
-        return;
-    if (form.Unload)
-        form.Unload();
+    backend::windowClosed(form);
     event->accept();
-    End();
 }
 
 void FormWindow::keyDown(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    const int code = virtualKeyCode(qtKey);
-    if (!ending() && code != 0 && form.KeyDown)
-        form.KeyDown(code, shiftState(modifiers));
+    backend::keyReached(form, true, virtualKeyCode(qtKey), shiftState(modifiers));
 }
 
 void FormWindow::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    const int code = virtualKeyCode(qtKey);
-    if (!ending() && code != 0 && form.KeyUp)
-        form.KeyUp(code, shiftState(modifiers));
+    backend::keyReached(form, false, virtualKeyCode(qtKey), shiftState(modifiers));
 }
 
 void FormWindow::updateCursor(QPointF position)

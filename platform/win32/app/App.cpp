@@ -2,7 +2,6 @@
 #include "platform/App.h"
 
 #include "platform/Backend.h"
-#include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/window/DialogWindow.h"
@@ -13,10 +12,6 @@
 namespace platform {
 
 namespace {
-std::string programTitle;
-std::string testDirectory;
-std::function<void()> testEnd;
-
 BOOL CALLBACK hideWindow(HWND window, LPARAM)
 {
     ShowWindow(window, SW_HIDE);
@@ -26,10 +21,8 @@ BOOL CALLBACK hideWindow(HWND window, LPARAM)
 
 // Asked afresh at every call, so a renamed or moved program folder is seen at once; the long form of the path in
 // UTF-16, then as UTF-8.
-std::string ProgramDirectory()
+std::string backend::programFolder()
 {
-    if (!testDirectory.empty())
-        return testDirectory;
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -53,11 +46,6 @@ std::string notAFolder(const std::string& path)
     }
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? "" : backend::NotAFolder;
 }
-
-void setProgramDirectoryForTesting(const std::string& directory) { testDirectory = directory; }
-
-std::string ProgramTitle() { return programTitle; }
-void setProgramTitle(const std::string& title) { programTitle = title; }
 
 // The primary monitor's size in pixels of the device at that monitor's scale; on Windows it starts at 0,0.
 float ScreenWidth()
@@ -86,17 +74,10 @@ void DoEvents()
     }
 }
 
-void End()
+void backend::endEventLoop()
 {
-    Journal::write([&] { return std::string("End"); });
-    if (testEnd) {
-        testEnd();
-        return;
-    }
     EnumThreadWindows(GetCurrentThreadId(), hideWindow, 0);
     PostQuitMessage(0);
 }
-
-void setEndHandlerForTesting(std::function<void()> handler) { testEnd = std::move(handler); }
 
 } // namespace platform

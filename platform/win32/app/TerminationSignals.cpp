@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "platform/TerminationSignals.h"
-
-#include "platform/Fatal.h"
+#include "platform/Backend.h"
 #include "platform/win32/app/ProgramWindow.h"
 
 #include "platform/win32/WindowsApi.h"
-
-#include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-std::function<void()>& endHandler()
+std::function<void()>& arrivedHandler()
 {
     static std::function<void()> handler;
     return handler;
@@ -22,19 +18,15 @@ std::function<void()>& endHandler()
 // the end runs from the event loop.
 BOOL WINAPI consoleEvent(DWORD)
 {
-    win32::Post([] {
-        if (ending())
-            std::_Exit(EXIT_FAILURE);
-        endHandler()();
-    });
+    win32::Post([] { arrivedHandler()(); });
     return TRUE;
 }
 
 } // namespace
 
-void EndOnTerminationSignals(std::function<void()> end)
+void backend::onTerminationSignal(std::function<void()> arrived)
 {
-    endHandler() = std::move(end);
+    arrivedHandler() = std::move(arrived);
     SetConsoleCtrlHandler(consoleEvent, TRUE);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Sound.h"
 
-#include "platform/Journal.h"
+#include "platform/Backend.h"
 #include "platform/win32/Wide.h"
 
 #include "platform/win32/WindowsApi.h"
@@ -49,9 +49,8 @@ void PrepareSound()
 // winmm opens a sound file by its name in the ANSI code page, which cannot hold every folder's name: the cue is read
 // here by its UTF-16 name and played from memory. The cue playing keeps its bytes until the next call has stopped
 // it, as that call does first, whether its own cue plays or not.
-bool sndPlaySoundA(const char* path, unsigned flags)
+bool backend::playSoundFile(const char* path, unsigned flags)
 {
-    Journal::write([&] { return "sndPlaySoundA " + std::string(path) + ' ' + std::to_string(flags); });
     static std::vector<unsigned char> playing;
     if (!calls().play)
         return false;

@@ -4,7 +4,6 @@
 #include "platform/App.h"
 #include "platform/Backend.h"
 #include "platform/Fatal.h"
-#include "platform/Journal.h"
 #include "platform/Twips.h"
 #include "platform/win32/Colors.h"
 #include "platform/win32/Wide.h"
@@ -72,24 +71,13 @@ std::unique_ptr<FormWindow, Form::WindowDeleter> Form::openWindow(Form& form)
 
 void Form::WindowDeleter::operator()(FormWindow* window) const { delete window; }
 
-// The window icon is also the taskbar button's. A hidden window takes it when it is shown: setting an icon costs
-// the start-up, before the tray icon, a round to the display for each of its sizes (bench.sh's wine_exec_to_tray).
-void Form::setIcon(const Picture& picture)
-{
-    Journal::write([&] { return "Icon " + picture.path(); });
-    windowIcon = picture;
-    if (visible())
-        native->showIcon();
-}
+bool backend::windowShows(const Form& form) { return IsWindowVisible(form.window()->hwnd()) != FALSE; }
 
-bool Form::visible() const { return IsWindowVisible(native->hwnd()) != FALSE; }
-
-void Form::setVisible(bool visible)
+void backend::showWindow(Form& form, bool visible)
 {
-    Journal::write([&] { return std::string(visible ? "Show" : "Hide"); });
-    const HWND window = native->hwnd();
+    const HWND window = form.window()->hwnd();
     if (visible)
-        native->showIcon();
+        form.window()->showIcon();
     ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
     if (visible) {
         BringWindowToTop(window);
@@ -97,7 +85,13 @@ void Form::setVisible(bool visible)
     }
 }
 
-void Form::close() { SendMessageW(native->hwnd(), WM_CLOSE, 0, 0); }
+// The window icon is also the taskbar button's. A hidden window takes it when it is shown: setting an icon costs
+// the start-up, before the tray icon, a round to the display for each of its sizes (bench.sh's wine_exec_to_tray).
+void backend::showWindowIcon(Form& form)
+{
+    if (windowShows(form))
+        form.window()->showIcon();
+}
 
 namespace {
 RECT windowRect(HWND window)
@@ -108,40 +102,35 @@ RECT windowRect(HWND window)
 }
 } // namespace
 
-float Form::left() const { return native->toTwips(windowRect(native->hwnd()).left - ScreenOrigin().x); }
-float Form::top() const { return native->toTwips(windowRect(native->hwnd()).top - ScreenOrigin().y); }
-
-namespace {
-void place(HWND window, int x, int y)
+float backend::windowLeft(const Form& form)
 {
-    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return form.window()->toTwips(windowRect(form.window()->hwnd()).left - ScreenOrigin().x);
 }
-} // namespace
-
-void Form::setLeft(float twips)
+float backend::windowTop(const Form& form)
 {
-    Journal::write([&] { return "Left " + backend::journalTwips(twips); });
-    place(native->hwnd(), ScreenOrigin().x + native->toDevice(twips), windowRect(native->hwnd()).top);
+    return form.window()->toTwips(windowRect(form.window()->hwnd()).top - ScreenOrigin().y);
 }
 
-void Form::setTop(float twips)
+void backend::placeWindow(Form& form, float left, float top)
 {
-    Journal::write([&] { return "Top " + backend::journalTwips(twips); });
-    place(native->hwnd(), windowRect(native->hwnd()).left, ScreenOrigin().y + native->toDevice(twips));
-}
-
-void Form::move(float left, float top)
-{
-    Journal::write([&] { return "Move " + backend::journalTwips(left) + ' ' + backend::journalTwips(top); });
-    place(native->hwnd(), ScreenOrigin().x + native->toDevice(left), ScreenOrigin().y + native->toDevice(top));
+    const FormWindow& window = *form.window();
+    ::SetWindowPos(window.hwnd(), nullptr, ScreenOrigin().x + window.toDevice(left),
+                   ScreenOrigin().y + window.toDevice(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Windows carries out every move the program makes itself: a drag needs no window manager's help here.
-void Form::beginMove() { }
+void backend::dragWindow(Form& form, float left, float top) { placeWindow(form, left, top); }
 
-void Form::setMask(const PixelRegion& region, bool redraw) { native->setOutline(region, redraw); }
+void backend::beginWindowDrag(Form&) { }
 
-void Form::controlsChanged(const Rect& area) { native->controlsChanged(area); }
+void backend::closeWindow(Form& form) { SendMessageW(form.window()->hwnd(), WM_CLOSE, 0, 0); }
+
+void backend::setWindowOutline(Form& form, const PixelRegion& region, bool redraw)
+{
+    form.window()->setOutline(region, redraw);
+}
+
+void backend::repaintControls(Form& form, const Rect& area) { form.window()->controlsChanged(area); }
 
 namespace {
 
@@ -296,13 +285,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_KEYUP)
             return 0;
         break;
-    // Once its window is unloaded the program has nothing left to show: it ends.
     case WM_CLOSE:
-        if (ending())
-            return 0;
-        if (form.Unload)
-            form.Unload();
-        End();
+        backend::windowClosed(form);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -340,8 +324,7 @@ void FormWindow::paint()
         const BITMAPINFO rows = win32::topDownBitmapInfo(canvas.width(), height);
         SetStretchBltMode(screen, COLORONCOLOR);
         StretchDIBits(screen, left * scale, top * scale, width * scale, height * scale, left, 0, width, height,
-                      canvas.pixels() + static_cast<std::size_t>(top) * canvas.width(), &rows, DIB_RGB_COLORS,
-                      SRCCOPY);
+                      canvas.pixels() + static_cast<std::size_t>(top) * canvas.width(), &rows, DIB_RGB_COLORS, SRCCOPY);
     }
     EndPaint(window, &paintInfo);
 }
@@ -393,10 +376,7 @@ void FormWindow::released(int button, WPARAM held)
 // make them harmless.
 void FormWindow::key(bool down, WPARAM virtualKey)
 {
-    const int code = win32::virtualKeyCode(virtualKey);
-    const Form::KeyHandler& handler = down ? form.KeyDown : form.KeyUp;
-    if (!ending() && code != 0 && handler)
-        handler(code, win32::shiftState());
+    backend::keyReached(form, down, win32::virtualKeyCode(virtualKey), win32::shiftState());
 }
 
 // The cursor of the control under the pointer, or the arrow; a held press keeps the cursor it began with.
