@@ -40,9 +40,17 @@ endforeach()
 
 # The installer also keeps the time of the page options file that CPack writes beside its script just before it
 # runs makensis, the clock's time. CPack leaves a file that already holds the same text as it is, so the same
-# text, from CPack's own template, is written here first with the source's time.
+# text, from CPack's own template, is written here first with the source's time. The pictures of its pages go in as
+# files of their own too, with the time they were drawn.
 if(CPACK_GENERATOR MATCHES "NSIS")
   set(options ${CPACK_TOPLEVEL_DIRECTORY}/NSIS.InstallOptions.ini)
   configure_file(${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in ${options} @ONLY)
-  execute_process(COMMAND touch --date=@$ENV{SOURCE_DATE_EPOCH} ${options} COMMAND_ERROR_IS_FATAL ANY)
+  set(pictures "")
+  foreach(picture IN ITEMS CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP
+      CPACK_NSIS_MUI_HEADERIMAGE)
+    if(${picture})
+      list(APPEND pictures ${${picture}})
+    endif()
+  endforeach()
+  execute_process(COMMAND touch --date=@$ENV{SOURCE_DATE_EPOCH} ${options} ${pictures} COMMAND_ERROR_IS_FATAL ANY)
 endif()
