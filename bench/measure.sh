@@ -236,7 +236,10 @@ record_paired cpu_60s_shown_idle ms 1.05 "$ZS_DIR/cpu.quiet.device" "$ZS_DIR/cpu
 record_paired cpu_exposures ms 1.05 "$ZS_DIR/cpu.exposures.device" "$ZS_DIR/cpu.exposures.idle"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
-# key_cue playing the same beep file on a stream connected beforehand; forty presses of each by turns.
+# key_cue playing the same beep file on a stream connected beforehand; forty presses of each, by turns, the one or
+# the other first in turn, after one unmeasured press of each. The keys come from press_keys, one connection to the
+# X server for all of them, which tells the time of each press as it sends it: a process started for each press
+# would add its own start, of some milliseconds that vary, to both.
 zs_log "cue latency: 40 beeps of the device and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
@@ -249,21 +252,34 @@ targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
 targets[limit]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
 zs_wait_for 10 written "$ZS_DIR/onsets.out" || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
-for ((press = 0; press < 40; press++)); do
-    for kind in ours limit; do
-        xdotool windowactivate --sync "${targets[$kind]}"
-        sleep 0.3
-        echo "$kind $EPOCHREALTIME" >> "$ZS_DIR/presses"
-        xdotool key Down
-        sleep 0.5
+coproc keys { "$build/bench/tools/press_keys" 2>> "$ZS_DIR/press_keys.err"; }
+# press KIND: one press of the Down key to KIND's window, its time written down for a measured KIND.
+press() {
+    local at
+    xdotool windowactivate --sync "${targets[${1#warm_}]}"
+    sleep 0.3
+    echo >&"${keys[1]}"
+    read -r at <&"${keys[0]}" || zs_fail "press_keys ended: $(< "$ZS_DIR/press_keys.err")"
+    [[ $1 == warm_* ]] || echo "$1 $at" >> "$ZS_DIR/presses"
+    sleep 0.5
+}
+press warm_ours
+press warm_limit
+for ((round = 0; round < 40; round++)); do
+    pair=(ours limit)
+    ((round % 2 == 0)) || pair=(limit ours)
+    for kind in "${pair[@]}"; do
+        press "$kind"
     done
 done
+exec {keys[1]}>&-
+wait "$keys_PID"
 zs_stop onsets
 # Each press is matched with the first sound that reached the sink's monitor after it, within 300 ms.
 awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
     {
         for (i = 1; i <= count; i++)
-            if (onset[i] >= $2 * 1000) { if (onset[i] < $2 * 1000 + 300) print onset[i] - $2 * 1000 > ("'"$ZS_DIR"'/delay." $1); break }
+            if (onset[i] >= $2) { if (onset[i] < $2 + 300) print onset[i] - $2 > ("'"$ZS_DIR"'/delay." $1); break }
     }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
 for kind in ours limit; do
     [[ $(wc -l < "$ZS_DIR/delay.$kind") == 40 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
@@ -306,8 +322,9 @@ echo "  load_sequence: the same for its 19 files, the two ICO files by our icon 
 echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_10s_shown: bench/minimal_tray_sound,"
 echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop, per 10 s), cpu_exposures"
 echo "  (a 40 x 40 window moved across each in 300 steps, on a server without Composite): bench/minimal_idle;"
-echo "  cue_latency (key press to first sound at the null sink's monitor): bench/tools/key_cue, a stream connected"
-echo "  beforehand; wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
+echo "  cue_latency (key press, sent by bench/tools/press_keys, to first sound at the null sink's monitor, heard in"
+echo "  half milliseconds): bench/tools/key_cue, a stream connected beforehand; wine_exec_to_tray (the Windows build"
+echo "  under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
 echo "reference, resident after 10 s (MB, median of 10): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \
     "minimal_tray_sound / it $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"

@@ -14,9 +14,11 @@
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr int fragmentFrames = sampleRate / 1000;
+// Fragments of half a millisecond, the least latency the server gives its outputs: the null sink then mixes its
+// streams every half millisecond, and a sound reaches the source at most that long after it reached the server.
+constexpr int fragmentFrames = sampleRate / 2000;
 constexpr int threshold = 500;
-constexpr int quietFragments = 30;
+constexpr int quietFragments = 60;
 
 double wallMs()
 {

@@ -126,7 +126,11 @@ void TrayIconTheme::sweepLeftovers()
 {
     const QDir base(folderBase());
     const QString prefix = folderPrefix();
-    for (const QString& name : base.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks)) {
+    // Each name's start is compared as it stands: a name filter would page in the regular expression engine, some
+    // 450 KB resident for the program's life (./bench.sh, resident_10s_shown).
+    for (const QString& name : base.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(prefix))
+            continue;
         bool isNumber = false;
         const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
         if (isNumber && pid > 0 && abandoned(base.filePath(name), pid))
