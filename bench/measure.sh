@@ -236,20 +236,25 @@ record_paired cpu_60s_shown_idle ms 1.05 "$ZS_DIR/cpu.quiet.device" "$ZS_DIR/cpu
 record_paired cpu_exposures ms 1.05 "$ZS_DIR/cpu.exposures.device" "$ZS_DIR/cpu.exposures.idle"
 
 # Key press to first sound at the sink: the Down key (button B's beep) to the first device, and a key to
-# key_cue playing the same beep file on a stream connected beforehand; forty presses of each, by turns, the one or
-# the other first in turn, after one unmeasured press of each. The keys come from press_keys, one connection to the
-# X server for all of them, which tells the time of each press as it sends it: a process started for each press
-# would add its own start, of some milliseconds that vary, to both.
-zs_log "cue latency: 40 beeps of the device and of a pre-connected stream, by turns"
+# minimal_key_cue, which reads the same beep file at each press and plays it through the device's sound player, and
+# to key_cue, a raw X window writing the beep decoded at its start to a stream connected beforehand (a reference
+# beside the row); forty presses of each, by turns, each first in turn, after one unmeasured press of each, which
+# connects the players' streams. The keys come from press_keys, one connection to the X server for all of them, which
+# tells the time of each press as it sends it: a process started for each press would add its own start, of some
+# milliseconds that vary, to all.
+zs_log "cue latency: 40 beeps of the device, of minimal_key_cue and of a pre-connected stream, by turns"
 beep=$build/sounds/beep.wav
 zs_spawn key_cue "$build/bench/tools/key_cue" "$beep"
+zs_spawn minimal_key_cue env QT_QPA_PLATFORM=xcb "$build/bench/minimal_key_cue/minimal_key_cue" "$beep"
 written() {
     [[ -s $1 ]]
 }
 zs_wait_for 10 written "$ZS_DIR/key_cue.out" || zs_fail "key_cue did not start: $(< "$ZS_DIR/key_cue.err")"
+zs_wait_for 10 shown "${ZS_PID[minimal_key_cue]}" || zs_fail "minimal_key_cue did not show its window"
 declare -A targets
 targets[ours]=$(window_of "${ZS_PID[device0]}" "Zorplet 2")
-targets[limit]=$(< "$ZS_DIR/key_cue.out")
+targets[limit]=$(window_of "${ZS_PID[minimal_key_cue]}" "minimal key cue")
+targets[xcb]=$(< "$ZS_DIR/key_cue.out")
 zs_spawn onsets "$build/bench/tools/sound_onsets" test.monitor
 zs_wait_for 10 written "$ZS_DIR/onsets.out" || zs_fail "sound_onsets did not start: $(< "$ZS_DIR/onsets.err")"
 coproc keys { "$build/bench/tools/press_keys" 2>> "$ZS_DIR/press_keys.err"; }
@@ -263,13 +268,13 @@ press() {
     [[ $1 == warm_* ]] || echo "$1 $at" >> "$ZS_DIR/presses"
     sleep 0.5
 }
-press warm_ours
-press warm_limit
+cue_kinds=(ours limit xcb)
+for kind in "${cue_kinds[@]}"; do
+    press "warm_$kind"
+done
 for ((round = 0; round < 40; round++)); do
-    pair=(ours limit)
-    ((round % 2 == 0)) || pair=(limit ours)
-    for kind in "${pair[@]}"; do
-        press "$kind"
+    for ((turn = 0; turn < 3; turn++)); do
+        press "${cue_kinds[(round + turn) % 3]}"
     done
 done
 exec {keys[1]}>&-
@@ -281,10 +286,12 @@ awk 'NR == FNR { if ($1 != "ready") onset[++count] = $1; next }
         for (i = 1; i <= count; i++)
             if (onset[i] >= $2) { if (onset[i] < $2 + 300) print onset[i] - $2 > ("'"$ZS_DIR"'/delay." $1); break }
     }' "$ZS_DIR/onsets.out" "$ZS_DIR/presses"
-for kind in ours limit; do
+for kind in "${cue_kinds[@]}"; do
     [[ $(wc -l < "$ZS_DIR/delay.$kind") == 40 ]] || zs_fail "only some beeps of $kind were heard: $(< "$ZS_DIR/onsets.out")"
 done
 record_paired cue_latency ms 1.10 "$ZS_DIR/delay.ours" "$ZS_DIR/delay.limit"
+# The device's presses paired with key_cue's the same way, for the reference line.
+xcb_cue=$(results=/dev/stdout record_paired cue_latency_xcb ms - "$ZS_DIR/delay.ours" "$ZS_DIR/delay.xcb")
 zs_stop_all
 
 # --- Under Wine, on a desktop of its own with the tray Wine paints in. A first program keeps the prefix's desktop
@@ -323,8 +330,8 @@ echo "  composed anew and repainted; exec_to_tray: bench/minimal_tray; resident_
 echo "  the same having played a tone through libpulse; cpu_60s_shown_idle (quiet desktop, per 10 s), cpu_exposures"
 echo "  (a 40 x 40 window moved across each in 300 steps, on a server without Composite): bench/minimal_idle;"
 echo "  cue_latency (key press, sent by bench/tools/press_keys, to first sound at the null sink's monitor, heard in"
-echo "  half milliseconds): bench/tools/key_cue, a stream connected beforehand; wine_exec_to_tray (the Windows build"
-echo "  under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
+echo "  half milliseconds): bench/minimal_key_cue, the beep file read at each press and played through our sound"
+echo "  player; wine_exec_to_tray (the Windows build under Wine, the prefix's tray kept up): bench/minimal_win32_tray."
 echo "reference, resident after 10 s (MB, median of 10): xeyes ${rss[xeyes]}, oneko ${rss[oneko]}," \
     "minimal_tray ${rss[minimal]}: ours / it $(awk -v a="${rss[ours]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')," \
     "minimal_tray_sound / it $(awk -v a="${rss[minimal_sound]}" -v b="${rss[minimal]}" 'BEGIN { printf "%.2f", a / b }')"
@@ -332,6 +339,9 @@ each_press() {
     sort -g "$1" | awk '{ printf "%s%.1f", (NR > 1 ? " " : ""), $1 }'
 }
 echo "reference, cue latency (ms, each press): ours $(each_press "$ZS_DIR/delay.ours"), limit $(each_press "$ZS_DIR/delay.limit")"
+echo "reference, cue latency of bench/tools/key_cue (raw xcb window, the beep decoded once at its start, written on a"
+echo "  stream connected beforehand): $(awk '{ printf "%.2f ms, ours / it %.2f, spread %.2f-%.2f", $3, $6, $7, $8 }' \
+    <<< "$xcb_cue")"
 echo "callgrind: $tick_instructions instructions per tick, $press_instructions per press and release (with repaint)," \
     "$exposure_instructions per exposure of the whole face"
 echo "callgrind: $scheme_instructions per scheme change (with repaint), $scheme_decode_instructions per five bare" \

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The limit of the cue latency: a small X window that plays a WAV file on a stream connected to the sound server
+// A reference beside the cue latency: a small X window that plays a WAV file on a stream connected to the sound server
 // beforehand at each key press it gets, with the target length the device's player asks for. Prints the
 // window's id once the stream is ready.
 //
