@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/sound/CueInMemory.h"
 
-#include "platform/win32/WindowsApi.h"
+#include "platform/Backend.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,34 +11,26 @@ namespace platform::win32 {
 
 namespace {
 
-struct HandleCloser {
-    HANDLE handle;
-    ~HandleCloser() { CloseHandle(handle); }
-};
-
-std::optional<std::vector<unsigned char>> readWhole(const std::wstring& path)
+// The file's bytes, through the layer's reader of regular files: nothing for a file that is not one, or is larger
+// than any cue.
+std::optional<std::vector<unsigned char>> readWhole(const std::string& path)
 {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    backend::OpenFile file;
+    if (!backend::openRegularFile(path, file).empty())
         return std::nullopt;
-    const HandleCloser closer{file};
-    LARGE_INTEGER size;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0
-        || static_cast<unsigned long long>(size.QuadPart) > mostCueBytes)
-        return std::nullopt;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size.QuadPart));
+    std::optional<std::vector<unsigned char>> bytes;
+    if (file.size >= 0 && static_cast<unsigned long long>(file.size) <= mostCueBytes)
+        bytes.emplace(static_cast<std::size_t>(file.size));
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD got = 0;
-        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 20));
-        if (!ReadFile(file, bytes.data() + done, wanted, &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            break;
+    while (bytes && done < bytes->size()) {
+        std::size_t got = 0;
+        if (!backend::readFromFile(file, bytes->data() + done, bytes->size() - done, got).empty())
+            bytes.reset();
+        else if (got == 0)
+            bytes->resize(done);
         done += got;
     }
-    bytes.resize(done);
+    backend::closeFile(file);
     return bytes;
 }
 
@@ -67,7 +59,7 @@ void appendChunk(std::vector<unsigned char>& to, const char* tag, const unsigned
 
 } // namespace
 
-std::optional<std::vector<unsigned char>> readCueInMemory(const std::wstring& path)
+std::optional<std::vector<unsigned char>> readCueInMemory(const std::string& path)
 {
     const std::optional<std::vector<unsigned char>> file = readWhole(path);
     if (!file || file->size() < 12 || std::memcmp(file->data(), "RIFF", 4) != 0

@@ -54,7 +54,7 @@ bool backend::playSoundFile(const char* path, unsigned flags)
     static std::vector<unsigned char> playing;
     if (!calls().play)
         return false;
-    std::optional<std::vector<unsigned char>> cue = win32::readCueInMemory(win32::widen(path));
+    std::optional<std::vector<unsigned char>> cue = win32::readCueInMemory(path);
     calls().play(nullptr, nullptr, 0);
     playing.clear();
     if (!cue)
